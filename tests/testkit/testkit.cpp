@@ -1,0 +1,35 @@
+#include "tests/testkit/testkit.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace tanager::testkit {
+
+std::filesystem::path fixture(const std::string& relative) { return std::filesystem::path(TANAGER_FIXTURES) / relative; }
+
+std::vector<uint8_t> read_fixture(const std::string& relative) {
+  std::ifstream in(fixture(relative), std::ios::binary);
+  EXPECT_TRUE(in.good()) << "missing fixture " << relative;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TempDir::TempDir() {
+  std::random_device seed;
+  for (;;) {
+    auto candidate = std::filesystem::temp_directory_path() / ("tanager-test-" + std::to_string(seed()));
+    if (std::filesystem::create_directory(candidate)) {
+      path_ = candidate;
+      return;
+    }
+  }
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace tanager::testkit

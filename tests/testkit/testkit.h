@@ -1,0 +1,31 @@
+// Helpers shared by the tests of every folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tanager::testkit {
+
+// A file of the project's own test fixtures (tests/fixtures/...), by its path below that folder.
+std::filesystem::path fixture(const std::string& relative);
+
+// The whole content of a file; fails the current test when it cannot be read.
+std::vector<uint8_t> read_fixture(const std::string& relative);
+
+// A fresh empty folder below the system's temporary folder, removed when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace tanager::testkit

@@ -1,0 +1,51 @@
+// The one interface through which the dialog toolkit reaches the platform: modal runs, message boxes,
+// file dialogs and messages posted from other threads. The scripted shell of the tests and the Qt shell
+// implement it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/dialog.h"
+
+namespace tanager::ui {
+
+enum class MessageKind {
+  Error,     // one OK button, error icon; answers ID_OK
+  Question,  // yes and no buttons, question icon; answers ID_YES or ID_NO
+};
+
+struct FileFilter {
+  std::string description;  // GBK
+  std::string patterns;     // "*.sav;*.dat"
+};
+
+struct FileDialogOptions {
+  std::string title;  // GBK
+  std::vector<FileFilter> filters;
+  std::string default_extension;  // added to a typed name that has none; empty: nothing is added
+  bool must_exist = false;        // open: the chosen files must exist
+  bool folder_must_exist = false;
+  bool overwrite_prompt = false;  // save: replacing an existing file asks first
+  bool multiple = false;          // open: several files may be chosen
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Runs the template modally over its owner (null: none): makes the Dialog, calls on_init, lets the
+  // person (or the test's script) act until the dialog ends, and returns its result. The handler carries
+  // the launch context the caller gave it.
+  virtual int run_modal(const DialogTemplate& dialog_template, Dialog* owner, DialogHandler& handler) = 0;
+  // A modal message box (texts in GBK); returns the button chosen.
+  virtual int message_box(Dialog* owner, const std::string& text, const std::string& caption, MessageKind kind) = 0;
+  // Open and save dialogs; paths in GBK. Nothing when the person cancels.
+  virtual std::optional<std::vector<std::string>> open_files(Dialog* owner, const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> save_file(Dialog* owner, const FileDialogOptions& options) = 0;
+  // Queues a message for the dialog's handler on the user-interface thread; safe from any thread.
+  virtual void post(Dialog& target, int message, intptr_t value) = 0;
+};
+
+}  // namespace tanager::ui
