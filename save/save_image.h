@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/error_sink.h"
+#include "base/file_io.h"  // FILE_PIECE
+
 namespace tanager {
 
 inline constexpr uint32_t HALF_LENGTH = 0x40000;        // one copy of the game's data
@@ -27,7 +30,6 @@ inline constexpr uint32_t STORAGE_AREA_LENGTH = 0x330D4;   // storage block and 
 inline constexpr uint32_t START_TIME = 0x34;               // 0xFFFFFFFF marks a blank half
 inline constexpr uint32_t BLANK_HALF_MARK = 0xFFFFFFFF;
 inline constexpr uint32_t CARD_ID_BITS_LAST_BYTE = 0xB5BF;
-inline constexpr uint32_t FILE_PIECE = 32767;  // files are read and written in pieces of this size
 
 enum HalfPreference : int { HALF_AUTO = 0, HALF_FIRST = 1, HALF_SECOND = 2 };
 
@@ -41,13 +43,6 @@ class FormHooks {
   virtual void reset_main_form(SaveImage&) = 0;
   virtual void show_main_form(SaveImage&) = 0;
   virtual void commit_main_form(SaveImage&) = 0;
-};
-
-// Where failures go (the error box of the main window); texts in GBK.
-class ErrorSink {
- public:
-  virtual ~ErrorSink() = default;
-  virtual void show_error(const std::string& gbk_text) = 0;
 };
 
 class SaveImage {
@@ -76,8 +71,11 @@ void crc16_init();
 uint16_t crc16(std::span<const uint8_t> bytes);
 
 void image_load(SaveImage& image, const std::string& path);
+// The load of image_load for content already in memory: everything after the file has been read.
+void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::string& path);
 void image_new_blank(SaveImage& image);
-// A zeroed image of 0x40000 or 0x80000 bytes with the blank card-ID mark; empty for any other size.
+// A zeroed image of 0x40000 or 0x80000 bytes with the blank card-ID mark; empty for any other size and
+// when there is no memory for it.
 std::vector<uint8_t> make_blank_image(uint32_t size);
 void select_blocks(SaveImage& image);
 int compare_halves(uint32_t first_block_counter, uint32_t first_save_counter, uint32_t second_block_counter,

@@ -15,9 +15,14 @@
 //   up-down           on a user move: on_updown(AboutToMove, old position), then (Moved, new position);
 //                     a position set by code is silent (the buddy edit's text follows in both cases)
 // Typing limits (GBK bytes), digits-only and read-only bind user_type only: code may set any text.
+// An id the template lacks throws std::out_of_range; an operation meant for another kind of control (an
+// entry of an edit, the position of a list box) throws std::invalid_argument. Both are mistakes of the
+// dialog code. Indexes out of range are not: code operations ignore them (selecting clears), user_*
+// operations refuse them.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -198,6 +203,9 @@ class Dialog {
 
  private:
   ControlState& mutable_state(int id);
+  ControlState& control_of_kind(int id, std::initializer_list<ControlKind> kinds);
+  const ControlState& control_of_kind(int id, std::initializer_list<ControlKind> kinds) const;
+  bool takes_input(const ControlState& state) const;
   void changed(int id);
   std::vector<int> radio_group(int id) const;
 

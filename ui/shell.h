@@ -32,6 +32,10 @@ struct FileDialogOptions {
   bool multiple = false;          // open: several files may be chosen
 };
 
+// The name a save dialog returns for a typed name: the default extension (without its dot) is added when
+// the last part of the path has no extension of its own.
+std::string with_default_extension(const std::string& path, const std::string& extension);
+
 class Shell {
  public:
   virtual ~Shell() = default;

@@ -1,0 +1,21 @@
+#include "app/application.h"
+
+#include "app/main_window.h"
+#include "app/main_window_template.h"
+
+namespace tanager {
+
+Application::Application(ui::Shell& shell, uint32_t random_seed) : shell_(shell), random_(random_seed) {
+  image_.errors = this;
+}
+
+int Application::run() {
+  MainWindow window(*this);
+  return shell_.run_modal(main_window_template(), nullptr, window);
+}
+
+void Application::show_error(const std::string& gbk_text) {
+  shell_.message_box(main_window_, gbk_text, "Error", ui::MessageKind::Error);
+}
+
+}  // namespace tanager

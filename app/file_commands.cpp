@@ -1,0 +1,63 @@
+#include "app/file_commands.h"
+
+#include "base/gbk.h"
+
+namespace tanager {
+namespace {
+
+// The file dialogs hand back names through a buffer of 2048 characters; a longer name is refused there,
+// as if the person had cancelled.
+constexpr std::size_t PATH_CAPACITY = 2047;
+
+bool fits(const std::string& path) { return !path.empty() && path.size() <= PATH_CAPACITY; }
+
+}  // namespace
+
+std::vector<ui::FileFilter> save_file_types() {
+  return {{gbk("口袋白金存档  (*.sav,*.dat,*.0,*.nsd)"), "*.sav;*.dat;*.0;*.nsd"},
+          {gbk("所有文件      (*.*)"), "*.*"}};
+}
+
+void open_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
+  ui::FileDialogOptions options;
+  options.title = gbk("文件              ");
+  options.filters = save_file_types();
+  options.must_exist = true;
+  const auto chosen = shell.open_files(owner, options);
+  if (!chosen || chosen->empty() || !fits(chosen->front())) return;
+  image_load(image, chosen->front());
+}
+
+void reload_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
+  if (image.path.empty()) {
+    open_save_file(shell, owner, image);
+    return;
+  }
+  const std::string path = image.path;
+  image_load(image, path);
+}
+
+void save_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
+  if (!image.present) return;
+  if (image.path.empty()) {
+    save_save_file_as(shell, owner, image);
+    return;
+  }
+  const std::string path = image.path;
+  image_write(image, path);
+}
+
+void save_save_file_as(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
+  if (!image.present) return;
+  ui::FileDialogOptions options;
+  options.title = gbk("储存存档          ");
+  options.filters = save_file_types();
+  options.default_extension = "sav";
+  options.folder_must_exist = true;
+  options.overwrite_prompt = true;
+  const auto chosen = shell.save_file(owner, options);
+  if (!chosen || !fits(*chosen)) return;
+  image_write(image, *chosen);
+}
+
+}  // namespace tanager

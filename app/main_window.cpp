@@ -1,0 +1,130 @@
+#include "app/main_window.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/file_commands.h"
+#include "app/load_setting_dialog.h"
+#include "app/pocket_rows.h"
+#include "app/records_editor.h"
+#include "base/gbk.h"
+#include "editors/item_list_editor.h"
+#include "editors/item_pocket.h"
+
+namespace tanager {
+namespace {
+
+namespace id = main_ids;
+
+constexpr uint32_t PARTY_OFFSET = 0xA0;
+constexpr uint32_t PARTY_RECORD_LENGTH = 236;
+constexpr int PARTY_LABEL_IDS[] = {119, 120, 121, 122, 123, 124, -1};
+
+constexpr const char* CREDIT_LINE = "TANAGER for Platinum：口袋妖怪白金版存档编辑器，读取、修改并保存游戏存档";
+
+// The underground lists, each edited by the item-list editor like a bag pocket.
+struct UndergroundButton {
+  int button;
+  const ItemPocket& (*pocket)();
+};
+constexpr UndergroundButton UNDERGROUND_BUTTONS[] = {
+    {id::UNDERGROUND_TRAPS, underground_traps},
+    {id::UNDERGROUND_SPHERES, underground_spheres},
+    {id::UNDERGROUND_GOODS, underground_goods},
+    {id::UNDERGROUND_FURNITURE, underground_furniture},
+};
+
+const ItemPocket* pocket_of_button(int button) {
+  for (const PocketRow& row : pocket_rows()) {
+    if (row.edit_button == button) return &row.pocket();
+  }
+  for (const UndergroundButton& underground : UNDERGROUND_BUTTONS) {
+    if (underground.button == button) return &underground.pocket();
+  }
+  return nullptr;
+}
+
+int party_label_index(int label) {
+  const auto found = std::find(std::begin(id::PARTY_LABELS), std::end(id::PARTY_LABELS), label);
+  return found == std::end(id::PARTY_LABELS) ? -1 : static_cast<int>(found - std::begin(id::PARTY_LABELS));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Application& app)
+    : app_(app),
+      party_labels_{PARTY_OFFSET, PARTY_RECORD_LENGTH, PARTY_RECORD_LENGTH, PARTY_LABEL_IDS, party_colours_},
+      form_(party_labels_, app) {}
+
+MainWindow::~MainWindow() {
+  // Message boxes after the window has gone have no owner, and the image no longer has a form.
+  app_.set_main_window(nullptr);
+  if (app_.image().hooks == &form_) app_.image().hooks = nullptr;
+}
+
+void MainWindow::on_init(ui::Dialog& dialog) {
+  app_.set_main_window(&dialog);
+  dialog.set_text(id::CREDIT, gbk(CREDIT_LINE));
+  dialog.accept_files(true);
+  form_.attach(&dialog);
+  app_.image().hooks = &form_;
+  image_new_blank(app_.image());
+  dialog.focus(id::OPEN);
+}
+
+void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notification) {
+  ui::Shell& shell = app_.shell();
+  SaveImage& image = app_.image();
+  switch (id) {
+    case id::OPEN: open_save_file(shell, &dialog, image); return;
+    case id::RELOAD: reload_save_file(shell, &dialog, image); return;
+    case id::SAVE: save_save_file(shell, &dialog, image); return;
+    case id::SAVE_AS: save_save_file_as(shell, &dialog, image); return;
+    case id::LOAD_SETTING: run_load_setting_dialog(shell, &dialog, image); return;
+    case id::RECORDS: run_records_editor(shell, &dialog, image); return;
+    case id::PAR_EXPORT:
+      // The export reads the image, so the form's unsaved values go in first, clamped as stored.
+      form_.commit_main_form(image);
+      form_.show_main_form(image);
+      return;
+    case id::SELECT_ALL_POCKETS: form_.select_pocket_rows(true); return;
+    case id::KEEP_ALL_POCKETS: form_.select_pocket_rows(false); return;
+    case id::APPEARANCE_EDIT:
+      if (notification == ui::Notification::Changed) form_.appearance_edit_changed();
+      return;
+    case id::APPEARANCE_COMBO:
+      if (notification == ui::Notification::SelChange) form_.appearance_picked();
+      return;
+    default: edit_list(dialog, id); return;
+  }
+}
+
+void MainWindow::edit_list(ui::Dialog& dialog, int button) {
+  if (const ItemPocket* pocket = pocket_of_button(button)) {
+    run_item_list_editor(app_.shell(), &dialog, app_.image(), *pocket);
+  }
+}
+
+void MainWindow::refresh_party_place(ui::Dialog& dialog, int place) {
+  SaveImage& image = app_.image();
+  refresh_slot_labels(dialog, place, 0, 0, image.present ? image.general() : std::span<const uint8_t>{},
+                      party_labels_, app_);
+}
+
+void MainWindow::on_close(ui::Dialog& dialog) {
+  if (app_.image().present) image_release(app_.image());
+  dialog.end(0);
+}
+
+std::optional<ui::Colour> MainWindow::on_label_colour(ui::Dialog&, int id) {
+  const int place = party_label_index(id);
+  if (place < 0) return std::nullopt;
+  return party_colours_[static_cast<std::size_t>(place)];
+}
+
+void MainWindow::on_files_dropped(ui::Dialog&, const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  image_load(app_.image(), paths.front());
+}
+
+}  // namespace tanager

@@ -1,0 +1,46 @@
+// The main window (template 1): the file and cartridge commands, the trainer form, the six party places
+// and one button for each editor. Every other window is opened from here.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/main_window_ids.h"
+#include "app/slot_labels.h"
+#include "app/trainer_form.h"
+#include "ui/dialog.h"
+
+namespace tanager {
+
+class MainWindow : public ui::DialogHandler {
+ public:
+  explicit MainWindow(Application& app);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  void on_init(ui::Dialog& dialog) override;
+  void on_command(ui::Dialog& dialog, int id, ui::Notification notification) override;
+  void on_close(ui::Dialog& dialog) override;
+  std::optional<ui::Colour> on_label_colour(ui::Dialog& dialog, int id) override;
+  void on_files_dropped(ui::Dialog& dialog, const std::vector<std::string>& paths) override;
+
+  // The labels of the party places: general block offset 0xA0, party records of 236 bytes.
+  const SlotLabelDescriptor& party_labels() const { return party_labels_; }
+  // Relabels one party place from the image, or clears its label without an image.
+  void refresh_party_place(ui::Dialog& dialog, int place);
+
+ private:
+  // The item-list editor on the bag pocket or underground list of a button; other buttons do nothing.
+  void edit_list(ui::Dialog& dialog, int button);
+
+  Application& app_;
+  std::array<ui::Colour, main_ids::PARTY_PLACES> party_colours_{};
+  SlotLabelDescriptor party_labels_;
+  TrainerForm form_;
+};
+
+}  // namespace tanager

@@ -1,0 +1,274 @@
+#include "app/trainer_form.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/main_window_ids.h"
+#include "app/pocket_rows.h"
+#include "base/le.h"
+#include "editors/item_pocket.h"
+#include "monster/game_text.h"
+#include "monster/name_tables.h"
+#include "save/game_date.h"
+
+namespace tanager {
+namespace {
+
+namespace id = main_ids;
+
+// General block fields of the form.
+constexpr uint32_t GENDER_OFFSET = 0x80;
+constexpr uint32_t POKEDEX_OFFSET = 0x1642;
+constexpr uint32_t NATIONAL_POKEDEX_OFFSET = 0x1643;
+
+// A number of the general block shown in one edit and clamped to `max` when stored.
+struct NumberField {
+  int edit;
+  uint32_t offset;
+  int width;  // bytes
+  uint32_t max;
+};
+
+constexpr NumberField TRAINER_ID{id::TRAINER_ID, 0x78, 2, 65535};
+constexpr NumberField SECRET_ID{id::SECRET_ID, 0x7A, 2, 65535};
+constexpr NumberField MONEY{id::MONEY, 0x7C, 4, 999999};
+constexpr NumberField APPEARANCE{id::APPEARANCE_EDIT, 0x83, 1, 255};
+constexpr NumberField PLAY_HOURS{id::PLAY_HOURS, 0x8A, 2, 999};
+constexpr NumberField PLAY_MINUTES{id::PLAY_MINUTES, 0x8C, 1, 59};
+constexpr NumberField PLAY_SECONDS{id::PLAY_SECONDS, 0x8D, 1, 59};
+constexpr NumberField PARTY_COUNT{id::PARTY_COUNT, 0x9C, 1, 6};
+constexpr NumberField MAP{id::MAP, 0x1280, 2, 65535};
+constexpr NumberField POSITION_X{id::X, 0x287E, 2, 65535};
+constexpr NumberField POSITION_Y{id::Y, 0x2882, 2, 65535};
+constexpr NumberField POSITION_Z{id::Z, 0x2886, 2, 65535};
+constexpr NumberField REPEL_STEPS{id::REPEL_STEPS, 0x8073, 1, 255};
+
+// The edits the reset empties, in its order, with their typing limits in GBK bytes.
+struct EditLimit {
+  int edit;
+  int limit;
+};
+constexpr EditLimit RESET_EDITS[] = {
+    {id::TRAINER_ID, 5},   {id::SECRET_ID, 5},    {id::APPEARANCE_EDIT, 3}, {id::MONEY, 6},
+    {id::TRAINER_NAME, 10}, {id::RIVAL_NAME, 10}, {id::SCORE, 9},           {id::PLAY_HOURS, 3},
+    {id::PLAY_MINUTES, 2}, {id::PLAY_SECONDS, 2}, {id::START_YEAR, 4},      {id::START_MONTH, 2},
+    {id::START_DAY, 2},    {id::START_HOUR, 2},   {id::START_MINUTE, 2},    {id::START_SECOND, 2},
+    {id::MAP, 5},          {id::X, 5},            {id::Y, 5},               {id::Z, 5},
+    {id::REPEL_STEPS, 3},  {id::PARTY_COUNT, 1},
+};
+
+constexpr int POCKET_COUNT_LIMIT = 3;
+constexpr uint32_t POCKET_COUNT_MAX = 999;
+
+// The start date is kept within the years the game shows.
+constexpr uint32_t FIRST_YEAR = 2000;
+constexpr uint32_t LAST_YEAR = 2099;
+
+uint32_t read_number(std::span<const uint8_t> general, const NumberField& field) {
+  switch (field.width) {
+    case 1: return read_u8(general, field.offset);
+    case 2: return read_u16(general, field.offset);
+    default: return read_u32(general, field.offset);
+  }
+}
+
+void show_number(ui::Dialog& window, std::span<const uint8_t> general, const NumberField& field) {
+  window.set_uint(field.edit, read_number(general, field));
+}
+
+void commit_number(const ui::Dialog& window, std::span<uint8_t> general, const NumberField& field) {
+  const uint32_t value = std::min(window.get_uint_or_zero(field.edit), field.max);
+  switch (field.width) {
+    case 1: write_u8(general, field.offset, static_cast<uint8_t>(value)); break;
+    case 2: write_u16(general, field.offset, static_cast<uint16_t>(value)); break;
+    default: write_u32(general, field.offset, value); break;
+  }
+}
+
+// A name of the general block in game text, shown as GBK in one edit.
+struct NameField {
+  int edit;
+  uint32_t offset;
+  std::size_t size;
+};
+
+constexpr NameField TRAINER_NAME{id::TRAINER_NAME, 0x68, TRAINER_NAME_SIZE};
+constexpr NameField RIVAL_NAME{id::RIVAL_NAME, 0x27E8, RIVAL_NAME_SIZE};
+
+void show_name(ui::Dialog& window, std::span<const uint8_t> general, const NameField& field) {
+  window.set_text(field.edit, game_text_to_gbk(general.subspan(field.offset, field.size)));
+}
+
+void commit_name(const ui::Dialog& window, std::span<uint8_t> general, const NameField& field) {
+  gbk_to_game_text(general.subspan(field.offset, field.size), window.text(field.edit), NAME_FILL);
+}
+
+void show_start_time(ui::Dialog& window, std::span<const uint8_t> general) {
+  const GameDate date = seconds_to_date(read_u32(general, START_TIME));
+  window.set_uint(id::START_YEAR, date.year);
+  window.set_uint(id::START_MONTH, date.month + 1);
+  window.set_uint(id::START_DAY, date.day + 1);
+  window.set_uint(id::START_HOUR, date.hour);
+  window.set_uint(id::START_MINUTE, date.minute);
+  window.set_uint(id::START_SECOND, date.second);
+}
+
+uint32_t read_clamped(const ui::Dialog& window, int edit, uint32_t low, uint32_t high) {
+  return std::clamp(window.get_uint_or_zero(edit), low, high);
+}
+
+void commit_start_time(const ui::Dialog& window, std::span<uint8_t> general) {
+  const uint32_t year = read_clamped(window, id::START_YEAR, FIRST_YEAR, LAST_YEAR);
+  const uint32_t month = read_clamped(window, id::START_MONTH, 1, 12);
+  const uint32_t day = read_clamped(window, id::START_DAY, 1, 31);
+  const uint32_t hour = read_clamped(window, id::START_HOUR, 0, 23);
+  const uint32_t minute = read_clamped(window, id::START_MINUTE, 0, 59);
+  const uint32_t second = read_clamped(window, id::START_SECOND, 0, 59);
+  write_u32(general, START_TIME, date_to_seconds(year, month - 1, day - 1, hour, minute, second));
+}
+
+void show_check(ui::Dialog& window, std::span<const uint8_t> general, int check_box, uint32_t offset) {
+  window.set_check(check_box, read_u8(general, offset) != 0 ? ui::CHECK_CHECKED : ui::CHECK_UNCHECKED);
+}
+
+void commit_check(const ui::Dialog& window, std::span<uint8_t> general, int check_box, uint32_t offset) {
+  write_u8(general, offset, window.checked(check_box) ? 1 : 0);
+}
+
+void convert_size_class(const ui::Dialog& window, SaveImage& image) {
+  if (window.checked(id::SIZE_256K) && image.is512k) {
+    shrink_to_256k(image);
+  } else if (window.checked(id::SIZE_512K) && !image.is512k) {
+    expand_to_512k(image);
+  }
+}
+
+void fill_chosen_pockets(const ui::Dialog& window, SaveImage& image) {
+  for (const PocketRow& row : pocket_rows()) {
+    uint32_t count = window.get_uint_or_zero(row.count_edit);
+    if (count == 0) count = 1;
+    count = std::min(count, POCKET_COUNT_MAX);
+    if (window.checked(row.all_radio)) fill_pocket(image, row.pocket(), count);
+  }
+}
+
+}  // namespace
+
+void TrainerForm::attach(ui::Dialog* window) {
+  window_ = window;
+  busy_ = false;
+}
+
+void TrainerForm::reset_main_form(SaveImage&) {
+  if (!window_) return;
+  ui::Dialog& window = *window_;
+  window.set_title(id::TITLE);
+  window.enable(id::SIZE_256K, false);
+  window.enable(id::SIZE_512K, false);
+  for (const EditLimit& edit : RESET_EDITS) {
+    window.set_text(edit.edit, "");
+    window.set_limit(edit.edit, edit.limit);
+  }
+  window.clear_entries(id::APPEARANCE_COMBO);
+  for (const NameEntry& entry : link_appearance_names()) window.add_entry(id::APPEARANCE_COMBO, entry.name);
+  window.select_entry(id::APPEARANCE_COMBO, 0);
+  window.select_radio(id::MALE);
+  for (const PocketRow& row : pocket_rows()) {
+    window.set_uint(row.count_edit, row.reset_count);
+    window.set_limit(row.count_edit, POCKET_COUNT_LIMIT);
+    window.select_radio(row.keep_radio);
+  }
+  window.set_check(id::POKEDEX_COMPLETE, ui::CHECK_UNCHECKED);
+  window.set_check(id::POKEDEX, ui::CHECK_UNCHECKED);
+  window.set_check(id::NATIONAL_POKEDEX, ui::CHECK_UNCHECKED);
+}
+
+void TrainerForm::show_main_form(SaveImage& image) {
+  if (!window_ || !image.present) return;
+  ui::Dialog& window = *window_;
+  window.set_title(image.path.empty() ? std::string(id::TITLE) : std::string(id::TITLE) + " - " + image.path);
+  window.enable(id::SIZE_256K, true);
+  window.enable(id::SIZE_512K, true);
+  window.select_radio(image.is512k ? id::SIZE_512K : id::SIZE_256K);
+
+  const std::span<const uint8_t> general = image.general();
+  refresh_slot_labels(window, -1, 0, 0, general, party_labels_, errors_);
+  show_number(window, general, TRAINER_ID);
+  show_number(window, general, SECRET_ID);
+  show_number(window, general, APPEARANCE);  // its change notification moves the list along
+  show_name(window, general, TRAINER_NAME);
+  show_name(window, general, RIVAL_NAME);
+  show_number(window, general, MONEY);
+  show_number(window, general, PLAY_HOURS);
+  show_number(window, general, PLAY_MINUTES);
+  show_number(window, general, PLAY_SECONDS);
+  show_start_time(window, general);
+  window.select_radio(read_u8(general, GENDER_OFFSET) == 0 ? id::MALE : id::FEMALE);
+  show_check(window, general, id::POKEDEX, POKEDEX_OFFSET);
+  show_check(window, general, id::NATIONAL_POKEDEX, NATIONAL_POKEDEX_OFFSET);
+  show_number(window, general, MAP);
+  show_number(window, general, POSITION_X);
+  show_number(window, general, POSITION_Y);
+  show_number(window, general, POSITION_Z);
+  show_number(window, general, REPEL_STEPS);
+  show_number(window, general, PARTY_COUNT);
+}
+
+void TrainerForm::commit_main_form(SaveImage& image) {
+  if (!window_ || !image.present) return;
+  const ui::Dialog& window = *window_;
+  convert_size_class(window, image);
+
+  std::span<uint8_t> general = image.general();
+  commit_number(window, general, TRAINER_ID);
+  commit_number(window, general, SECRET_ID);
+  commit_number(window, general, APPEARANCE);
+  commit_name(window, general, TRAINER_NAME);
+  commit_name(window, general, RIVAL_NAME);
+  commit_number(window, general, MONEY);
+  commit_number(window, general, PLAY_HOURS);
+  commit_number(window, general, PLAY_MINUTES);
+  commit_number(window, general, PLAY_SECONDS);
+  commit_start_time(window, general);
+  write_u8(general, GENDER_OFFSET, window.checked(id::MALE) ? 0 : window.checked(id::FEMALE) ? 1 : 0);
+
+  fill_chosen_pockets(window, image);
+
+  general = image.general();
+  commit_check(window, general, id::POKEDEX, POKEDEX_OFFSET);
+  commit_check(window, general, id::NATIONAL_POKEDEX, NATIONAL_POKEDEX_OFFSET);
+  commit_number(window, general, MAP);
+  commit_number(window, general, POSITION_X);
+  commit_number(window, general, POSITION_Y);
+  commit_number(window, general, POSITION_Z);
+  commit_number(window, general, REPEL_STEPS);
+  commit_number(window, general, PARTY_COUNT);
+}
+
+void TrainerForm::appearance_edit_changed() {
+  if (!window_ || busy_) return;
+  busy_ = true;
+  const uint32_t number = std::min(window_->get_uint_or_zero(id::APPEARANCE_EDIT), APPEARANCE.max);
+  const int row = window_->find_exact(id::APPEARANCE_COMBO,
+                                      name_of(link_appearance_names(), static_cast<int>(number)));
+  window_->select_entry(id::APPEARANCE_COMBO, std::max(row, 0));
+  busy_ = false;
+}
+
+void TrainerForm::appearance_picked() {
+  if (!window_ || busy_) return;
+  busy_ = true;
+  const int number = number_of(link_appearance_names(), window_->selected_text(id::APPEARANCE_COMBO));
+  if (number >= 0) window_->set_uint(id::APPEARANCE_EDIT, static_cast<uint32_t>(number));
+  busy_ = false;
+}
+
+void TrainerForm::select_pocket_rows(bool fill) {
+  if (!window_) return;
+  for (int i = 0; i < POCKET_ROWS_SELECTED_TOGETHER; ++i) {
+    const PocketRow& row = pocket_rows()[static_cast<std::size_t>(i)];
+    window_->select_radio(fill ? row.all_radio : row.keep_radio);
+  }
+}
+
+}  // namespace tanager

@@ -1,0 +1,46 @@
+// The save image's hot paths: the checksum over a whole image, and a load, block choice and write of a
+// 512 KB file in memory-backed storage (so the disk does not dominate the figure).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "base/file_io.h"
+#include "save/save_image.h"
+
+namespace tanager {
+namespace {
+
+void BM_crc16_512k(benchmark::State& state) {
+  std::vector<uint8_t> bytes(IMAGE_LENGTH_512K);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 9));
+  crc16_init();
+  for (auto _ : state) benchmark::DoNotOptimize(crc16(bytes));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_crc16_512k);
+
+void BM_image_load_select_write(benchmark::State& state) {
+  const std::string folder = "/dev/shm/tanager-bench-" + std::to_string(::getpid());
+  const std::string source = folder + "-in.sav";
+  const std::string target = folder + "-out.sav";
+  if (write_whole_file(source, make_blank_image(IMAGE_LENGTH_512K)) != FileError::none) {
+    state.SkipWithError("cannot write the input file in /dev/shm");
+    return;
+  }
+  crc16_init();
+  SaveImage image;
+  for (auto _ : state) {
+    image_load(image, source);
+    select_blocks(image);
+    image_write(image, target);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * IMAGE_LENGTH_512K);
+  std::remove(source.c_str());
+  std::remove(target.c_str());
+}
+BENCHMARK(BM_image_load_select_write)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tanager

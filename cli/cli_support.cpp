@@ -1,0 +1,96 @@
+#include "cli/cli_support.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "base/file_io.h"
+#include "base/gbk.h"
+
+namespace tanager::cli {
+
+std::optional<Arguments> parse_arguments(const std::vector<std::string>& words, const std::set<std::string>& valued,
+                                         const std::set<std::string>& flags) {
+  Arguments arguments;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word.size() < 2 || word[0] != '-') {
+      arguments.positional.push_back(word);
+    } else if (flags.count(word)) {
+      arguments.flags.insert(word);
+    } else if (valued.count(word)) {
+      if (i + 1 >= words.size()) {
+        report("option " + word + " needs a value");
+        return std::nullopt;
+      }
+      arguments.options[word] = words[++i];
+    } else {
+      report("unknown option " + word);
+      return std::nullopt;
+    }
+  }
+  return arguments;
+}
+
+std::string open_failure(const std::string& utf8_path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(std::filesystem::path(utf8_path), error);
+  if (status.type() == std::filesystem::file_type::not_found) return "no such file";
+  if (status.type() == std::filesystem::file_type::directory) return "is a folder, not a save";
+  return "cannot open";
+}
+
+void report(const std::string& text) { std::fprintf(stderr, "tanager-cli: %s\n", text.c_str()); }
+
+void print(const std::string& text) { std::printf("%s\n", text.c_str()); }
+
+void StderrErrors::show_error(const std::string& gbk_text) {
+  ++count_;
+  std::string text = gbk_to_utf8(gbk_text);
+  // The editor's messages end in a run of blanks and a full stop that only align them in its box.
+  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+  report(context_ + ": " + text);
+}
+
+std::optional<std::string> core_path(const std::string& utf8_path) {
+  if (!utf8_fits_gbk(utf8_path)) {
+    report(utf8_path + ": the file name has characters the editor cannot keep");
+    return std::nullopt;
+  }
+  return utf8_to_gbk(utf8_path);
+}
+
+std::optional<SaveImage> load_save(const std::string& path, int half_preference) {
+  const auto gbk_path = core_path(path);
+  if (!gbk_path) return std::nullopt;
+  FileContent content = read_whole_file(*gbk_path);
+  switch (content.error) {
+    case FileError::none: break;
+    case FileError::open_failed: report(path + ": " + open_failure(path)); return std::nullopt;
+    case FileError::no_memory: report(path + ": no memory for the file"); return std::nullopt;
+    default: report(path + ": cannot read"); return std::nullopt;
+  }
+  if (content.bytes.size() < HALF_LENGTH) {
+    report(path + ": shorter than a save (" + std::to_string(content.bytes.size()) + " bytes, at least " +
+           std::to_string(HALF_LENGTH) + " needed)");
+    return std::nullopt;
+  }
+  SaveImage image;
+  image.halfPreference = half_preference;
+  image_load_bytes(image, std::move(content.bytes), *gbk_path);
+  if (!image.present) {
+    report(path + ": cannot load");
+    return std::nullopt;
+  }
+  return image;
+}
+
+std::optional<int> half_option(const Arguments& arguments) {
+  const auto found = arguments.options.find("--half");
+  if (found == arguments.options.end() || found->second == "auto") return HALF_AUTO;
+  if (found->second == "1") return HALF_FIRST;
+  if (found->second == "2") return HALF_SECOND;
+  report("--half takes auto, 1 or 2, not " + found->second);
+  return std::nullopt;
+}
+
+}  // namespace tanager::cli

@@ -1,0 +1,61 @@
+// What every command of the command-line tool shares: its arguments, loading a save without touching
+// it, and the one-line errors on standard error.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "save/save_image.h"
+
+namespace tanager::cli {
+
+inline constexpr int EXIT_OK = 0;
+inline constexpr int EXIT_PROBLEM = 1;  // the command ran and found a save unsound
+inline constexpr int EXIT_ERROR = 2;    // the command could not do its work
+
+struct Arguments {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> options;  // "--half" -> "2"
+  std::set<std::string> flags;                 // "--json"
+};
+
+// Splits the words after the command. `valued` options take the next word; `flags` stand alone; any
+// other word starting with "-" is an unknown option (reported, then nothing).
+std::optional<Arguments> parse_arguments(const std::vector<std::string>& words, const std::set<std::string>& valued,
+                                         const std::set<std::string>& flags);
+
+// Why a file could not be opened: missing, a folder, or not readable.
+std::string open_failure(const std::string& utf8_path);
+
+// One line "tanager-cli: <text>" on standard error.
+void report(const std::string& text);
+
+// Collects the core's messages (GBK) and prints them as UTF-8 lines on standard error.
+class StderrErrors : public ErrorSink {
+ public:
+  explicit StderrErrors(std::string context) : context_(std::move(context)) {}
+  void show_error(const std::string& gbk_text) override;
+  bool any() const { return count_ > 0; }
+
+ private:
+  std::string context_;
+  int count_ = 0;
+};
+
+// Loads a save (UTF-8 path as given on the command line) with the chosen half preference and selects its
+// blocks. Nothing, after one error line, when the file cannot be read or is shorter than a save.
+std::optional<SaveImage> load_save(const std::string& path, int half_preference = HALF_AUTO);
+
+// "--half auto|1|2" (absent: auto); nothing after an error line for any other word.
+std::optional<int> half_option(const Arguments& arguments);
+
+// The path in the GBK form the core's file functions take; nothing after an error line when the name
+// has characters GBK cannot hold.
+std::optional<std::string> core_path(const std::string& utf8_path);
+
+void print(const std::string& text);  // to standard output, with a line feed
+
+}  // namespace tanager::cli

@@ -1,0 +1,64 @@
+// check: one verdict line per file; the exit status is 0 only when every file is sound. Files are read
+// and checked on several threads, and the lines come out in the order the files were named.
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "base/file_io.h"
+#include "base/gbk.h"
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "cli/save_inspection.h"
+
+namespace tanager::cli {
+namespace {
+
+// The verdict on one file: "OK", or what is wrong, joined by "; ".
+std::string verdict(const std::string& path) {
+  if (!utf8_fits_gbk(path)) return "cannot open (the file name has characters the editor cannot keep)";
+  FileContent content = read_whole_file(utf8_to_gbk(path));
+  if (content.error == FileError::open_failed) return open_failure(path);
+  if (content.error != FileError::none) return "cannot read";
+  if (content.bytes.size() < HALF_LENGTH)
+    return "shorter than a save (" + std::to_string(content.bytes.size()) + " bytes)";
+  SaveImage image;
+  image_load_bytes(image, std::move(content.bytes), "");
+  if (!image.present) return "cannot load";
+  const std::vector<std::string> problems = save_problems(inspect_save(image));
+  if (problems.empty()) return "OK";
+  std::string joined;
+  for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
+  return joined;
+}
+
+}  // namespace
+
+int command_check(const std::vector<std::string>& words) {
+  const auto arguments = parse_arguments(words, {}, {});
+  if (!arguments) return EXIT_ERROR;
+  const std::vector<std::string>& paths = arguments->positional;
+  if (paths.empty()) {
+    report("check takes one FILE or more");
+    return EXIT_ERROR;
+  }
+  std::vector<std::string> verdicts(paths.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < paths.size();) verdicts[i] = verdict(paths[i]);
+  };
+  const std::size_t thread_count =
+      std::min<std::size_t>(paths.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads;
+  for (std::size_t t = 1; t < thread_count; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+
+  bool all_sound = true;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    print(paths[i] + ": " + verdicts[i]);
+    all_sound = all_sound && verdicts[i] == "OK";
+  }
+  return all_sound ? EXIT_OK : EXIT_PROBLEM;
+}
+
+}  // namespace tanager::cli

@@ -1,0 +1,63 @@
+// party and box: the monster places of the active blocks.
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "cli/trainer_report.h"
+#include "save/trainer_fields.h"
+
+namespace tanager::cli {
+namespace {
+
+void print_places(const std::vector<PlaceReport>& places, bool as_json) {
+  if (!as_json) {
+    for (const PlaceReport& place : places) print(place_line(place));
+    return;
+  }
+  JsonWriter json;
+  json.begin_object();
+  json.key("places").begin_array();
+  for (const PlaceReport& place : places) write_place_json(json, place);
+  json.end_array();
+  json.end_object();
+  print(json.text());
+}
+
+}  // namespace
+
+int command_party(const std::vector<std::string>& words) {
+  const auto arguments = parse_arguments(words, {"--half"}, {"--json"});
+  if (!arguments) return EXIT_ERROR;
+  if (arguments->positional.size() != 1) {
+    report("party takes one FILE");
+    return EXIT_ERROR;
+  }
+  const auto half = half_option(*arguments);
+  if (!half) return EXIT_ERROR;
+  const auto image = load_save(arguments->positional[0], *half);
+  if (!image) return EXIT_ERROR;
+  print_places(party_places(*image), arguments->flags.count("--json") > 0);
+  return EXIT_OK;
+}
+
+int command_box(const std::vector<std::string>& words) {
+  const auto arguments = parse_arguments(words, {"--half"}, {"--json"});
+  if (!arguments) return EXIT_ERROR;
+  if (arguments->positional.size() != 2) {
+    report("box takes FILE N (N from 1 to " + std::to_string(BOX_COUNT) + ")");
+    return EXIT_ERROR;
+  }
+  const std::string& number = arguments->positional[1];
+  const bool digits = !number.empty() && number.size() <= 2 && number.find_first_not_of("0123456789") == std::string::npos;
+  const uint32_t box = digits ? static_cast<uint32_t>(std::stoul(number)) : 0;
+  if (box < 1 || box > BOX_COUNT) {
+    report("box number " + number + " is out of range (1 to " + std::to_string(BOX_COUNT) + ")");
+    return EXIT_ERROR;
+  }
+  const auto half = half_option(*arguments);
+  if (!half) return EXIT_ERROR;
+  const auto image = load_save(arguments->positional[0], *half);
+  if (!image) return EXIT_ERROR;
+  print_places(box_places(*image, box - 1), arguments->flags.count("--json") > 0);
+  return EXIT_OK;
+}
+
+}  // namespace tanager::cli

@@ -1,0 +1,57 @@
+// fix and convert: the two commands that write a save, both through the editor's own save path (block
+// checksums, storage link, atomic write).
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+
+namespace tanager::cli {
+namespace {
+
+// Writes the image to OUT, or over its own file when there is none.
+int write_save(SaveImage& image, const std::string& source, const Arguments& arguments) {
+  const auto out = arguments.options.find("-o");
+  const std::string target = out == arguments.options.end() ? source : out->second;
+  const auto gbk_target = core_path(target);
+  if (!gbk_target) return EXIT_ERROR;
+  StderrErrors errors(target);
+  image.errors = &errors;
+  image_write(image, *gbk_target);
+  return errors.any() ? EXIT_ERROR : EXIT_OK;
+}
+
+}  // namespace
+
+int command_fix(const std::vector<std::string>& words) {
+  const auto arguments = parse_arguments(words, {"-o"}, {});
+  if (!arguments) return EXIT_ERROR;
+  if (arguments->positional.size() != 1) {
+    report("fix takes one FILE");
+    return EXIT_ERROR;
+  }
+  auto image = load_save(arguments->positional[0]);
+  if (!image) return EXIT_ERROR;
+  return write_save(*image, arguments->positional[0], *arguments);
+}
+
+int command_convert(const std::vector<std::string>& words) {
+  const auto arguments = parse_arguments(words, {"-o", "--to"}, {});
+  if (!arguments) return EXIT_ERROR;
+  const auto to = arguments->options.find("--to");
+  if (arguments->positional.size() != 1 || to == arguments->options.end() || !arguments->options.count("-o")) {
+    report("convert takes FILE --to 256k|512k -o OUT");
+    return EXIT_ERROR;
+  }
+  if (to->second != "256k" && to->second != "512k") {
+    report("--to takes 256k or 512k, not " + to->second);
+    return EXIT_ERROR;
+  }
+  auto image = load_save(arguments->positional[0]);
+  if (!image) return EXIT_ERROR;
+  StderrErrors errors(arguments->positional[0]);
+  image->errors = &errors;
+  const bool to_512k = to->second == "512k";
+  if (to_512k && !image->is512k && expand_to_512k(*image) != 0) return EXIT_ERROR;
+  if (!to_512k && image->is512k && shrink_to_256k(*image) != 0) return EXIT_ERROR;
+  return write_save(*image, arguments->positional[0], *arguments);
+}
+
+}  // namespace tanager::cli

@@ -1,0 +1,17 @@
+// The commands of tanager-cli; each takes the words after its name and returns the exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tanager::cli {
+
+int command_info(const std::vector<std::string>& words);
+int command_check(const std::vector<std::string>& words);
+int command_fix(const std::vector<std::string>& words);
+int command_convert(const std::vector<std::string>& words);
+int command_party(const std::vector<std::string>& words);
+int command_box(const std::vector<std::string>& words);
+int command_monster(const std::vector<std::string>& words);
+
+}  // namespace tanager::cli

@@ -1,0 +1,56 @@
+// tanager-cli: the editor's core from a terminal. It reads no setting and changes a file only when a
+// command says so, always with the core's atomic write.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "save/save_image.h"
+
+namespace {
+
+const char* USAGE =
+    "usage: tanager-cli COMMAND ...\n"
+    "\n"
+    "  info FILE [--half auto|1|2] [--json]   size class, both halves' footers and checksums, the block\n"
+    "                                         choice and why, trainer, party\n"
+    "  check FILE...                          one line per file: OK or what is wrong; exit 0 only when\n"
+    "                                         every file is sound\n"
+    "  fix FILE [-o OUT]                      recompute the checksums and link the storage block as the\n"
+    "                                         editor's save does; in place, or into OUT\n"
+    "  convert FILE --to 256k|512k -o OUT     the size-class conversion of the editor\n"
+    "  party FILE [--half auto|1|2] [--json]  the six party places\n"
+    "  box FILE N [--half auto|1|2] [--json]  the 30 places of box N (1-18)\n"
+    "  monster FILE [--json] [--to-plain OUT | --to-stored OUT]\n"
+    "                                         one monster file (136 or 236 bytes; plain when its name\n"
+    "                                         ends in .pkm, stored otherwise) and its conversion\n"
+    "\n"
+    "Exit status: 0 done, 1 a checked save is unsound, 2 the command could not do its work.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tanager::crc16_init();
+  if (argc < 2) {
+    std::fputs(USAGE, stderr);
+    return tanager::cli::EXIT_ERROR;
+  }
+  const std::string command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::fputs(USAGE, stdout);
+    return tanager::cli::EXIT_OK;
+  }
+  const std::vector<std::string> words(argv + 2, argv + argc);
+  using namespace tanager::cli;
+  if (command == "info") return command_info(words);
+  if (command == "check") return command_check(words);
+  if (command == "fix") return command_fix(words);
+  if (command == "convert") return command_convert(words);
+  if (command == "party") return command_party(words);
+  if (command == "box") return command_box(words);
+  if (command == "monster") return command_monster(words);
+  report("unknown command " + command + " (tanager-cli --help lists them)");
+  return EXIT_ERROR;
+}

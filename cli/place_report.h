@@ -1,0 +1,48 @@
+// One monster place as the command-line tool prints it: the fields a person checks first, read from the
+// plain form of its record.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "cli/json_writer.h"
+
+namespace tanager::cli {
+
+struct PlaceReport {
+  uint32_t place = 0;  // 1-based
+  bool empty = true;
+  uint32_t species = 0;
+  std::string species_name;  // UTF-8, without padding
+  std::string nickname;      // UTF-8
+  int32_t level = 0;
+  std::string ot_name;  // UTF-8
+  uint32_t ot_id = 0;
+  uint32_t ot_secret_id = 0;
+  uint32_t held_item_number = 0;
+  std::string held_item;  // UTF-8
+  uint32_t pid = 0;
+  int gender = 0;  // GenderCode
+  bool shiny = false;
+  int nature = 0;
+  bool checksum_ok = false;  // the stored checksum is the one the data gives
+};
+
+// The report of a plain record of 136 or 236 bytes; nothing for another length.
+std::optional<PlaceReport> report_plain_record(std::span<const uint8_t> plain, uint32_t place);
+// The same for a record in stored form (decoded first).
+std::optional<PlaceReport> report_stored_record(std::span<const uint8_t> stored, uint32_t place);
+
+const char* gender_word(int gender);
+// A name of the tables in UTF-8, without the blanks that pad it.
+std::string display_name(const std::string& gbk_name);
+
+// The place as a JSON object, or only its keys inside an object the caller opened.
+void write_place_json(JsonWriter& json, const PlaceReport& report);
+void write_place_keys(JsonWriter& json, const PlaceReport& report);
+// One line for people: "3: 皮卡丘 \"PIKA\" Lv.25 female shiny ..." or "3: (empty)".
+std::string place_line(const PlaceReport& report);
+
+}  // namespace tanager::cli

@@ -1,0 +1,131 @@
+#include "cli/save_inspection.h"
+
+#include <cstdio>
+
+#include "base/le.h"
+
+namespace tanager::cli {
+namespace {
+
+BlockReport general_report(std::span<const uint8_t> half) {
+  BlockReport block;
+  block.save_counter = read_u32(half, GENERAL_SAVE_COUNTER);
+  block.block_counter = read_u32(half, GENERAL_BLOCK_COUNTER);
+  block.size = read_u32(half, GENERAL_FOOTER_SIZE);
+  block.signature = read_u32(half, GENERAL_FOOTER_SIGNATURE);
+  block.block_id = read_u16(half, GENERAL_FOOTER_BLOCK_ID);
+  block.crc_stored = read_u16(half, GENERAL_CRC);
+  block.crc_computed = crc16(half.first(GENERAL_CHECKED_LENGTH));
+  return block;
+}
+
+BlockReport storage_report(std::span<const uint8_t> half) {
+  const auto storage = half.subspan(STORAGE_BLOCK_START, STORAGE_BLOCK_LENGTH);
+  BlockReport block;
+  block.save_counter = read_u32(storage, STORAGE_SAVE_COUNTER);
+  block.block_counter = read_u32(storage, STORAGE_BLOCK_COUNTER);
+  block.size = read_u32(storage, STORAGE_FOOTER_SIZE);
+  block.signature = read_u32(storage, STORAGE_FOOTER_SIGNATURE);
+  block.block_id = read_u16(storage, STORAGE_FOOTER_BLOCK_ID);
+  block.crc_stored = read_u16(storage, STORAGE_CRC);
+  block.crc_computed = crc16(storage.first(STORAGE_CHECKED_LENGTH));
+  return block;
+}
+
+// Why select_blocks chose the half it chose, by the same steps.
+ActiveReason choice_reason(const SaveImage& image, const std::vector<HalfReport>& halves) {
+  if (!image.is512k) return ActiveReason::single_half;
+  if (image.halfPreference == HALF_FIRST || image.halfPreference == HALF_SECOND) return ActiveReason::preference;
+  const bool first_blank = halves[0].blank, second_blank = halves[1].blank;
+  if (first_blank && second_blank) return ActiveReason::both_blank;
+  if (first_blank) return ActiveReason::first_blank;
+  if (second_blank) return ActiveReason::second_blank;
+  const int newer = compare_halves(halves[0].general.block_counter, halves[0].general.save_counter,
+                                   halves[1].general.block_counter, halves[1].general.save_counter);
+  return newer == 0 ? ActiveReason::equal_counters : ActiveReason::newer_counter;
+}
+
+std::string hex16(uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", value);
+  return text;
+}
+
+}  // namespace
+
+SaveInspection inspect_save(const SaveImage& image) {
+  SaveInspection inspection;
+  inspection.size = image.size;
+  inspection.is512k = image.is512k;
+  inspection.general_base = image.generalBase;
+  inspection.storage_offset = image.storageOffset;
+  const std::span<const uint8_t> bytes(image.data);
+  const uint32_t half_count = image.is512k ? 2 : 1;
+  for (uint32_t h = 0; h < half_count; ++h) {
+    const auto half = bytes.subspan(h * HALF_LENGTH, HALF_LENGTH);
+    HalfReport report;
+    report.base = h * HALF_LENGTH;
+    report.blank = read_u32(half, START_TIME) == BLANK_HALF_MARK;
+    report.general = general_report(half);
+    report.storage = storage_report(half);
+    inspection.halves.push_back(report);
+  }
+  inspection.reason = choice_reason(image, inspection.halves);
+  const uint32_t active_counter = read_u32(bytes, image.generalBase + GENERAL_SAVE_COUNTER);
+  for (const HalfReport& half : inspection.halves) {
+    if (half.storage.save_counter == active_counter) inspection.storage_linked = true;
+  }
+  return inspection;
+}
+
+const char* reason_code(ActiveReason reason) {
+  switch (reason) {
+    case ActiveReason::single_half: return "single_half";
+    case ActiveReason::preference: return "preference";
+    case ActiveReason::both_blank: return "both_blank";
+    case ActiveReason::first_blank: return "first_blank";
+    case ActiveReason::second_blank: return "second_blank";
+    case ActiveReason::newer_counter: return "newer_counter";
+    case ActiveReason::equal_counters: return "equal_counters";
+  }
+  return "";
+}
+
+const char* reason_text(ActiveReason reason) {
+  switch (reason) {
+    case ActiveReason::single_half: return "the image has one half";
+    case ActiveReason::preference: return "the half was chosen by --half";
+    case ActiveReason::both_blank: return "both halves are blank";
+    case ActiveReason::first_blank: return "the first half is blank";
+    case ActiveReason::second_blank: return "the second half is blank";
+    case ActiveReason::newer_counter: return "its counters are newer";
+    case ActiveReason::equal_counters: return "the counters are equal";
+  }
+  return "";
+}
+
+bool active_copy_damaged(const SaveInspection& inspection) {
+  if (inspection.halves.size() < 2) return false;
+  const std::size_t active = inspection.general_base == 0 ? 0 : 1;
+  return !inspection.halves[active].general.crc_ok() && inspection.halves[1 - active].general.crc_ok();
+}
+
+std::vector<std::string> save_problems(const SaveInspection& inspection) {
+  std::vector<std::string> problems;
+  for (std::size_t h = 0; h < inspection.halves.size(); ++h) {
+    const HalfReport& half = inspection.halves[h];
+    if (half.blank) continue;  // a half the game never wrote has no checksums to keep
+    const std::string where = "half " + std::to_string(h + 1);
+    if (!half.general.crc_ok())
+      problems.push_back(where + " general block checksum " + hex16(half.general.crc_stored) + " != " +
+                         hex16(half.general.crc_computed));
+    if (!half.storage.crc_ok())
+      problems.push_back(where + " storage block checksum " + hex16(half.storage.crc_stored) + " != " +
+                         hex16(half.storage.crc_computed));
+  }
+  if (!inspection.storage_linked) problems.push_back("storage block not linked to the active half");
+  if (active_copy_damaged(inspection)) problems.push_back("active copy damaged while the other is sound");
+  return problems;
+}
+
+}  // namespace tanager::cli

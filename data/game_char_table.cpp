@@ -1,0 +1,151 @@
+#include "data/game_char_table.h"
+
+#include <array>
+
+namespace tanager {
+
+namespace {
+
+constexpr uint32_t pair(uint8_t first, uint8_t second) { return first | static_cast<uint32_t>(second) << 8; }
+
+// Consecutive game codes matched by consecutive GBK characters: a two-byte run steps its second byte,
+// a one-byte run its only byte.
+struct Run {
+  uint16_t first_code;
+  uint16_t count;
+  uint32_t first_gbk;
+};
+
+constexpr Run RUNS[] = {
+    {0x0001, 1, pair(0x20, 0x20)},   // two spaces, shown as one
+    {0x0002, 77, pair(0xA4, 0xA1)},  // ぁ … ろ
+    {0x004F, 1, pair(0xA4, 0xEF)},   // わ
+    {0x0050, 2, pair(0xA4, 0xF2)},   // をん
+    {0x0052, 77, pair(0xA5, 0xA1)},  // ァ … ロ
+    {0x009F, 1, pair(0xA5, 0xEF)},   // ワ
+    {0x00A0, 2, pair(0xA5, 0xF2)},   // ヲン
+    {0x00A2, 10, pair(0xA3, 0xB0)},  // ０ … ９
+    {0x00AC, 26, pair(0xA3, 0xC1)},  // Ａ … Ｚ
+    {0x00C6, 26, pair(0xA3, 0xE1)},  // ａ … ｚ
+    {0xE000, 1, pair(0x0D, 0x0A)},   // line break CR LF
+    {0x00E1, 1, pair(0xA3, 0xA1)},   // ！
+    {0x00E2, 1, pair(0xA3, 0xBF)},   // ？
+    {0x00E3, 2, pair(0xA1, 0xA2)},   // 、。
+    {0x00E5, 1, pair(0xA1, 0xAD)},   // …
+    {0x00E6, 1, pair(0xA1, 0xA4)},   // ·
+    {0x00E7, 1, pair(0xA3, 0xAF)},   // ／
+    {0x00E8, 4, pair(0xA1, 0xB8)},   // 「」『』
+    {0x00EC, 2, pair(0xA3, 0xA8)},   // （）
+    {0x00EE, 2, pair(0xA1, 0xE1)},   // ♂♀
+    {0x00F0, 1, pair(0xA3, 0xAB)},   // ＋
+    {0x00F1, 1, pair(0xA3, 0xAD)},   // －
+    {0x00F1, 1, pair(0xA8, 0x44)},   // ―
+    {0x00F2, 2, pair(0xA1, 0xC1)},   // ×÷
+    {0x00F4, 1, pair(0xA3, 0xBD)},   // ＝
+    {0x00F5, 1, pair(0xA1, 0xAB)},   // ～
+    {0x00F6, 2, pair(0xA3, 0xBA)},   // ：；
+    {0x00F8, 1, pair(0xA3, 0xAE)},   // ．
+    {0x00F9, 1, pair(0xA3, 0xAC)},   // ，
+    {0x00FA, 1, pair(0xA6, 0xD2)},   // σ
+    {0x00FB, 1, pair(0xA6, 0xC3)},   // γ
+    {0x00FC, 1, pair(0xA6, 0xC8)},   // θ
+    {0x00FD, 1, pair(0xA6, 0xC4)},   // δ
+    {0x00FE, 1, pair(0xA1, 0xEF)},   // ★
+    {0x00FF, 1, pair(0xA1, 0xF2)},   // ◎
+    {0x0100, 1, pair(0xA1, 0xF0)},   // ○
+    {0x0101, 1, pair(0xA1, 0xF5)},   // □
+    {0x0102, 1, pair(0xA1, 0xF7)},   // △
+    {0x0103, 1, pair(0xA1, 0xF3)},   // ◇
+    {0x0104, 1, pair(0xA3, 0xC0)},   // ＠
+    {0x0105, 2, pair(0xA3, 0xA4)},   // ￥％
+    {0x0107, 1, pair(0xC7, 0xE7)},   // 晴
+    {0x0108, 1, pair(0xD4, 0xC6)},   // 云
+    {0x0109, 1, pair(0xD3, 0xEA)},   // 雨
+    {0x010A, 1, pair(0xD1, 0xA9)},   // 雪
+    {0x010B, 1, pair(0xD1, 0xD5)},   // 颜
+    {0x010C, 1, pair(0xD0, 0xA6)},   // 笑
+    {0x010D, 1, pair(0xC6, 0xFC)},   // 泣
+    {0x010E, 1, pair(0xC5, 0xAD)},   // 怒
+    {0x010F, 1, pair(0xA1, 0xC9)},   // ∩
+    {0x0110, 1, pair(0xA1, 0xC8)},   // ∪
+    {0x0111, 1, pair(0xC7, 0xDE)},   // 寝
+    {0x0112, 1, pair(0xA3, 0xA4)},   // ￥, only ever shown
+    {0x011B, 3, pair(0xA1, 0xFB)},   // ←↑↓
+    {0x011E, 1, pair(0xA1, 0xFA)},   // →
+    {0x0120, 1, pair(0xA3, 0xA6)},   // ＆
+    {0x0121, 10, 0x30},              // 0 … 9
+    {0x012B, 26, 0x41},              // A … Z
+    {0x0145, 26, 0x61},              // a … z
+    {0x01AB, 1, 0x21},               // !
+    {0x01AC, 1, 0x3F},               // ?
+    {0x01AD, 1, 0x2C},               // ,
+    {0x01AE, 1, 0x2E},               // .
+    {0x01AF, 1, pair(0x81, 0x63)},   // 乧
+    {0x01B1, 1, 0x2F},               // /
+    {0x01B2, 2, pair(0x81, 0x65)},   // 乪乫
+    {0x01B3, 1, 0x27},               // apostrophe, typed only
+    {0x01B4, 2, pair(0x81, 0x67)},   // 乬乭
+    {0x01B5, 1, 0x22},               // double quotation mark, typed only
+    {0x01B9, 2, 0x28},               // ()
+    {0x01BB, 2, pair(0x81, 0x89)},   // 亯亰
+    {0x01BD, 1, 0x2B},               // +
+    {0x01BE, 1, 0x2D},               // -
+    {0x01BF, 1, 0x2A},               // *
+    {0x01C0, 1, 0x23},               // #
+    {0x01C1, 1, 0x3D},               // =
+    {0x01C2, 1, 0x26},               // &
+    {0x01C3, 1, 0x7E},               // ~
+    {0x01C4, 2, 0x3A},               // :;
+    {0x01C6, 1, pair(0x83, 0xC6)},   // 兤
+    {0x01C7, 1, pair(0x83, 0xC1)},   // 兞
+    {0x01C8, 1, pair(0x83, 0xD0)},   // 冃
+    {0x01C9, 1, pair(0x83, 0xC2)},   // 兟
+    {0x01CA, 1, pair(0x81, 0x9A)},   // 仛
+    {0x01CB, 1, pair(0x81, 0x9D)},   // 仢
+    {0x01CC, 1, pair(0x81, 0x9B)},   // 仜
+    {0x01CD, 1, pair(0x81, 0xA0)},   // 仩
+    {0x01CE, 1, pair(0x81, 0xA2)},   // 仮
+    {0x01CF, 1, pair(0x81, 0x9E)},   // 仦
+    {0x01D0, 1, 0x40},               // at sign
+    {0x01D1, 1, pair(0x81, 0xF4)},   // 侓
+    {0x01D2, 1, 0x25},               // %
+    {0x01D3, 1, pair(0x90, 0xB0)},   // 惏
+    {0x01D4, 1, pair(0x93, 0xDC)},   // 撥
+    {0x01D5, 1, pair(0x89, 0x4A)},   // 塉
+    {0x01D6, 1, pair(0x90, 0xE1)},   // 愥
+    {0x01D7, 1, pair(0x8A, 0xE7)},   // 婄
+    {0x01D8, 1, pair(0x8F, 0xCE)},   // 徫
+    {0x01D9, 1, pair(0x8B, 0x83)},   // 媰
+    {0x01DA, 1, pair(0x93, 0x7B)},   // 搟
+    {0x01DB, 2, pair(0x81, 0xAA)},   // 仾伀
+    {0x01DD, 1, pair(0x90, 0x51)},   // 怮
+    {0x01DE, 1, 0x20},               // space
+};
+
+constexpr std::size_t row_count() {
+  std::size_t count = 0;
+  for (const Run& run : RUNS) count += run.count;
+  return count;
+}
+
+static_assert(row_count() == GAME_CHAR_COUNT);
+
+constexpr std::array<GameChar, GAME_CHAR_COUNT> expand_runs() {
+  std::array<GameChar, GAME_CHAR_COUNT> rows{};
+  std::size_t next = 0;
+  for (const Run& run : RUNS) {
+    const uint32_t step = run.first_gbk > 0xFF ? 0x100 : 1;
+    for (uint16_t i = 0; i < run.count; ++i) {
+      rows[next++] = {static_cast<uint16_t>(run.first_code + i), run.first_gbk + i * step};
+    }
+  }
+  return rows;
+}
+
+constexpr std::array<GameChar, GAME_CHAR_COUNT> GAME_CHARS = expand_runs();
+
+}  // namespace
+
+std::span<const GameChar> game_char_table() { return GAME_CHARS; }
+
+}  // namespace tanager

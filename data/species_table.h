@@ -1,0 +1,32 @@
+// The species table: for each species number 0-493 its name, gender threshold, growth group and base
+// stats, in species order, followed by a terminating row whose name is null. Row 0 stands for no
+// species.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace tanager {
+
+inline constexpr int32_t SPECIES_COUNT = 494;  // rows 0-493, without the terminating row
+
+// Gender thresholds: the PID's low byte below a mixed threshold means female.
+inline constexpr int32_t GENDER_THRESHOLD_MALE = 0;
+inline constexpr int32_t GENDER_THRESHOLD_FEMALE = 254;
+inline constexpr int32_t GENDER_THRESHOLD_NONE = 255;
+
+struct SpeciesInfo {
+  int32_t number;
+  const char* name;  // UTF-8; some names keep the blanks that pad them to the width of their column
+  int32_t gender_threshold;
+  int32_t growth_group;  // 0-5, selects the experience table
+  int32_t base_stats[6];  // in stat order
+};
+
+// Every row, the terminating row included.
+std::span<const SpeciesInfo> species_table();
+
+// The first row of that number; a species that no row has gets row 0.
+const SpeciesInfo& species_info(int32_t species);
+
+}  // namespace tanager

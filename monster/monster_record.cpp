@@ -1,0 +1,150 @@
+#include "monster/monster_record.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <stdexcept>
+
+#include "base/gbk.h"
+#include "base/le.h"
+#include "monster/monster_fields.h"
+#include "monster/monster_messages.h"
+
+namespace tanager {
+
+namespace {
+
+// The game's key stream generator: each step advances the state, then yields its upper half as a
+// little-endian word.
+constexpr uint32_t KEY_MULTIPLIER = 0x41C64E6D;
+constexpr uint32_t KEY_INCREMENT = 0x6073;
+
+constexpr int SHUFFLE_BITS_SHIFT = 13;
+constexpr uint32_t SHUFFLE_BITS_MASK = 0x1F;
+constexpr int SHUFFLE_ORDERS = 24;
+
+enum Block : uint8_t { A = 0, B = 1, C = 2, D = 3 };
+
+// Row s: for each stored position, the plain block kept there; the 24 orders in lexicographic order.
+constexpr std::array<std::array<uint8_t, MONSTER_BLOCK_COUNT>, SHUFFLE_ORDERS> BLOCK_ORDER = {{
+    {A, B, C, D}, {A, B, D, C}, {A, C, B, D}, {A, C, D, B}, {A, D, B, C}, {A, D, C, B},
+    {B, A, C, D}, {B, A, D, C}, {B, C, A, D}, {B, C, D, A}, {B, D, A, C}, {B, D, C, A},
+    {C, A, B, D}, {C, A, D, B}, {C, B, A, D}, {C, B, D, A}, {C, D, A, B}, {C, D, B, A},
+    {D, A, B, C}, {D, A, C, B}, {D, B, A, C}, {D, B, C, A}, {D, C, A, B}, {D, C, B, A},
+}};
+
+void apply_key_stream(std::span<uint8_t> bytes, uint32_t seed) {
+  uint32_t state = seed;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    state = state * KEY_MULTIPLIER + KEY_INCREMENT;
+    bytes[i] ^= static_cast<uint8_t>(state >> 16);
+    bytes[i + 1] ^= static_cast<uint8_t>(state >> 24);
+  }
+}
+
+std::size_t block_offset(std::size_t block) { return MONSTER_HEADER_SIZE + MONSTER_BLOCK_SIZE * block; }
+
+// A zeroed buffer, or nothing when the memory cannot be had.
+std::optional<std::vector<uint8_t>> try_allocate(std::size_t length) {
+  try {
+    return std::vector<uint8_t>(length);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  } catch (const std::length_error&) {
+    return std::nullopt;
+  }
+}
+
+bool direction_valid(int direction) { return direction == MONSTER_DECODE || direction == MONSTER_ENCODE; }
+
+// Lengths and direction are checked by the caller; `destination` may be the source's own buffer.
+void crypt_record(std::span<uint8_t> destination, std::span<const uint8_t> source, int direction) {
+  std::array<uint8_t, MONSTER_PARTY_SIZE> input{};
+  std::copy(source.begin(), source.end(), input.begin());
+  const std::span<uint8_t> in(input.data(), source.size());
+
+  const uint32_t pid = read_u32(in, MONSTER_HEADER_PID);
+  const uint16_t checksum = read_u16(in, MONSTER_HEADER_CHECKSUM);
+  const auto& order = BLOCK_ORDER[monster_shuffle_index(pid)];
+
+  std::copy_n(in.begin(), MONSTER_HEADER_SIZE, destination.begin());
+  if (direction == MONSTER_DECODE) {
+    apply_key_stream(in.subspan(MONSTER_HEADER_SIZE, MONSTER_DATA_SIZE), checksum);
+    for (std::size_t stored = 0; stored < MONSTER_BLOCK_COUNT; ++stored)
+      std::copy_n(in.begin() + block_offset(stored), MONSTER_BLOCK_SIZE,
+                  destination.begin() + block_offset(order[stored]));
+  } else {
+    for (std::size_t stored = 0; stored < MONSTER_BLOCK_COUNT; ++stored)
+      std::copy_n(in.begin() + block_offset(order[stored]), MONSTER_BLOCK_SIZE,
+                  destination.begin() + block_offset(stored));
+    apply_key_stream(destination.subspan(MONSTER_HEADER_SIZE, MONSTER_DATA_SIZE), checksum);
+  }
+
+  if (source.size() == MONSTER_PARTY_SIZE) {
+    const std::span<uint8_t> tail = destination.subspan(MONSTER_TAIL, MONSTER_TAIL_SIZE);
+    std::copy_n(in.begin() + MONSTER_TAIL, MONSTER_TAIL_SIZE, tail.begin());
+    apply_key_stream(tail, pid);
+  }
+}
+
+}  // namespace
+
+bool monster_length_valid(std::size_t length) {
+  return length == MONSTER_STORED_SIZE || length == MONSTER_PARTY_SIZE;
+}
+
+int monster_shuffle_index(uint32_t pid) {
+  return static_cast<int>(((pid >> SHUFFLE_BITS_SHIFT) & SHUFFLE_BITS_MASK) % SHUFFLE_ORDERS);
+}
+
+int monster_crypt(std::span<uint8_t> destination, std::span<const uint8_t> source, int direction) {
+  if (!monster_length_valid(source.size()) || destination.size() != source.size() || !direction_valid(direction))
+    return -1;
+  crypt_record(destination, source, direction);
+  return 0;
+}
+
+std::optional<std::vector<uint8_t>> monster_crypt(std::span<const uint8_t> source, int direction) {
+  if (!monster_length_valid(source.size()) || !direction_valid(direction)) return std::nullopt;
+  auto destination = try_allocate(source.size());
+  if (destination) crypt_record(*destination, source, direction);
+  return destination;
+}
+
+void monster_update_checksum(std::span<uint8_t> record) {
+  if (!monster_length_valid(record.size())) return;
+  uint16_t sum = 0;
+  for (std::size_t offset = MONSTER_HEADER_SIZE; offset < MONSTER_TAIL; offset += 2)
+    sum = static_cast<uint16_t>(sum + read_u16(record, offset));
+  write_u16(record, MONSTER_HEADER_CHECKSUM, sum);
+}
+
+void monster_make_blank(std::span<uint8_t> record) {
+  std::fill(record.begin(), record.end(), uint8_t{0});
+  // A buffer too short for the PID stays all zero rather than being written past its end.
+  if (record.size() >= sizeof(uint32_t)) write_u32(record, FIELD_PID, 1);
+  if (record.size() >= MONSTER_PARTY_SIZE) {
+    write_u8(record, FIELD_LEVEL, 1);
+    write_u16(record, FIELD_CURRENT_HP, 1);
+    write_u16(record, FIELD_STATS + 2 * STAT_HP, 1);
+  }
+}
+
+std::optional<std::vector<uint8_t>> monster_new_blank(std::size_t length, ErrorSink& errors) {
+  auto record = try_allocate(length);
+  if (record)
+    monster_make_blank(*record);
+  else
+    errors.show_error(gbk(MONSTER_NO_MEMORY_TEXT));
+  return record;
+}
+
+int monster_store_blank(std::span<uint8_t> place) {
+  if (!monster_length_valid(place.size())) return -1;
+  std::array<uint8_t, MONSTER_PARTY_SIZE> blank{};
+  const std::span<uint8_t> record(blank.data(), place.size());
+  monster_make_blank(record);
+  return monster_crypt(place, record, MONSTER_ENCODE);
+}
+
+}  // namespace tanager

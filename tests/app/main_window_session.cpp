@@ -1,0 +1,38 @@
+#include "tests/app/main_window_session.h"
+
+#include "app/main_window_ids.h"
+#include "base/file_io.h"
+#include "save/save_image.h"
+
+namespace tanager::testkit {
+
+MainWindowSession::MainWindowSession() { crc16_init(); }
+
+int MainWindowSession::run(const std::function<void(ui::Dialog&)>& script) {
+  shell.queue(main_ids::TEMPLATE, [&script](ui::Dialog& window) {
+    script(window);
+    if (!window.ended()) window.user_close();
+  });
+  const int result = app.run();
+  shell.expect_no_pending();
+  return result;
+}
+
+std::string MainWindowSession::write_file(const std::string& name, const ImageBuilder& image) const {
+  image.write_to(dir / name);
+  return path_of(name);
+}
+
+std::string MainWindowSession::path_of(const std::string& name) const { return (dir / name).string(); }
+
+std::vector<uint8_t> MainWindowSession::read_file(const std::string& name) const {
+  return read_whole_file(path_of(name)).bytes;
+}
+
+void type(ui::Dialog& window, int id, const std::string& text) {
+  EXPECT_TRUE(window.user_type(id, text)) << "control " << id << " took no typing";
+}
+
+void click(ui::Dialog& window, int id) { EXPECT_TRUE(window.user_click(id)) << "control " << id << " took no click"; }
+
+}  // namespace tanager::testkit

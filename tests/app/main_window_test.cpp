@@ -1,0 +1,264 @@
+// The main window in the scripted shell: opening, the file commands, dropped files, the party labels,
+// the editor buttons and closing.
+#include <filesystem>
+
+#include "app/file_commands.h"
+#include "app/main_window_ids.h"
+#include "base/gbk.h"
+#include "base/le.h"
+#include "editors/item_list_editor.h"
+#include "app/records_editor.h"
+#include "tests/app/main_window_session.h"
+#include "tests/app/party_records.h"
+
+namespace tanager::testkit {
+namespace {
+
+namespace id = main_ids;
+
+constexpr uint32_t TRAINER_ID_OFFSET = 0x78;
+constexpr uint32_t PARTY_OFFSET = 0xA0;
+constexpr uint32_t PARTY_RECORD = 236;
+const std::string TITLE = id::TITLE;
+
+ImageBuilder image_with_trainer_id(uint16_t trainer_id, uint32_t length = IMAGE_LENGTH_512K) {
+  ImageBuilder image(length);
+  image.general_u16(Half::first, TRAINER_ID_OFFSET, trainer_id);
+  return image;
+}
+
+void expect_file_dialog_types(const ui::FileDialogOptions& options) {
+  ASSERT_EQ(options.filters.size(), 2u);
+  EXPECT_EQ(options.filters[0].description, gbk("口袋白金存档  (*.sav,*.dat,*.0,*.nsd)"));
+  EXPECT_EQ(options.filters[0].patterns, "*.sav;*.dat;*.0;*.nsd");
+  EXPECT_EQ(options.filters[1].description, gbk("所有文件      (*.*)"));
+  EXPECT_EQ(options.filters[1].patterns, "*.*");
+}
+
+using MainWindowTest = MainWindowSession;
+
+TEST_F(MainWindowTest, OpensOnABlankImageWithTheFocusOnOpen) {
+  run([&](ui::Dialog& window) {
+    EXPECT_EQ(window.title(), TITLE);
+    EXPECT_EQ(window.focused(), id::OPEN);
+    EXPECT_TRUE(window.accepts_files());
+    EXPECT_FALSE(window.text(id::CREDIT).empty());
+    EXPECT_TRUE(app.image().present);
+    EXPECT_EQ(app.image().size, IMAGE_LENGTH_512K);
+    EXPECT_TRUE(window.enabled(id::SIZE_512K));
+    EXPECT_TRUE(window.checked(id::SIZE_512K));
+    EXPECT_FALSE(window.enabled(id::LINK_PARK));
+    EXPECT_FALSE(window.enabled(id::SCORE));
+    EXPECT_FALSE(window.enabled(id::POKEDEX_COMPLETE));
+    EXPECT_EQ(window.text(id::PARTY_LABELS[0]), gbk("1: (空缺)"));
+  });
+  EXPECT_TRUE(shell.messages().empty());
+}
+
+TEST_F(MainWindowTest, OpenLoadsTheChosenFileAndShowsItsPath) {
+  const std::string path = write_file("a.sav", image_with_trainer_id(4660));
+  shell.queue_open({path});
+  run([&](ui::Dialog& window) {
+    click(window, id::OPEN);
+    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "4660");
+    EXPECT_EQ(app.image().path, path);
+  });
+  ASSERT_EQ(shell.open_requests().size(), 1u);
+  const FileRequest& request = shell.open_requests()[0];
+  EXPECT_EQ(request.options.title, gbk("文件              "));
+  EXPECT_TRUE(request.options.must_exist);
+  EXPECT_FALSE(request.options.multiple);
+  EXPECT_EQ(request.owner_template, id::TEMPLATE);
+  expect_file_dialog_types(request.options);
+}
+
+TEST_F(MainWindowTest, FailedOpenReportsAndLeavesABlankImageSoReloadAsksAgain) {
+  const std::string path = write_file("short.sav", ImageBuilder(200 * 1024));
+  shell.queue_open({path});
+  shell.queue_open_cancel();
+  run([&](ui::Dialog& window) {
+    click(window, id::OPEN);
+    EXPECT_EQ(window.title(), TITLE);
+    EXPECT_TRUE(app.image().present);
+    EXPECT_EQ(app.image().size, IMAGE_LENGTH_512K);
+    EXPECT_TRUE(app.image().path.empty());
+    click(window, id::RELOAD);
+  });
+  ASSERT_EQ(shell.messages().size(), 1u);
+  const ShownMessage& message = shell.messages()[0];
+  EXPECT_EQ(message.text, gbk("无法识别的存档。    ."));
+  EXPECT_EQ(message.caption, "Error");
+  EXPECT_EQ(message.kind, ui::MessageKind::Error);
+  EXPECT_EQ(message.owner_template, id::TEMPLATE);
+  EXPECT_EQ(shell.open_requests().size(), 2u);
+}
+
+TEST_F(MainWindowTest, ReloadReadsTheFileAgainAndDropsUnsavedEdits) {
+  const std::string path = write_file("a.sav", image_with_trainer_id(1));
+  shell.queue_open({path});
+  run([&](ui::Dialog& window) {
+    click(window, id::OPEN);
+    type(window, id::TRAINER_ID, "999");
+    write_file("a.sav", image_with_trainer_id(2));
+    click(window, id::RELOAD);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "2");
+    EXPECT_EQ(window.title(), TITLE + " - " + path);
+  });
+  EXPECT_EQ(shell.open_requests().size(), 1u);
+}
+
+TEST_F(MainWindowTest, ReloadWithoutAPathOpensAFile) {
+  const std::string path = write_file("a.sav", image_with_trainer_id(7));
+  shell.queue_open({path});
+  run([&](ui::Dialog& window) {
+    click(window, id::RELOAD);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "7");
+  });
+  EXPECT_EQ(shell.open_requests().size(), 1u);
+}
+
+TEST_F(MainWindowTest, SaveWithAPathWritesThereWithoutAsking) {
+  const std::string path = write_file("a.sav", image_with_trainer_id(1));
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({path});
+    type(window, id::TRAINER_ID, "4660");
+    click(window, id::SAVE);
+    EXPECT_EQ(window.title(), TITLE + " - " + path);
+  });
+  EXPECT_TRUE(shell.save_requests().empty());
+  const std::vector<uint8_t> saved = read_file("a.sav");
+  ASSERT_EQ(saved.size(), IMAGE_LENGTH_512K);
+  EXPECT_EQ(read_u16(saved, TRAINER_ID_OFFSET), 4660);
+}
+
+TEST_F(MainWindowTest, SaveWithoutAPathAsksForOne) {
+  const std::string path = path_of("new.sav");
+  shell.queue_save(path);
+  run([&](ui::Dialog& window) {
+    click(window, id::SAVE);
+    EXPECT_EQ(window.title(), TITLE + " - " + path);
+  });
+  EXPECT_EQ(read_file("new.sav").size(), IMAGE_LENGTH_512K);
+  ASSERT_EQ(shell.save_requests().size(), 1u);
+  const FileRequest& request = shell.save_requests()[0];
+  EXPECT_EQ(request.options.title, gbk("储存存档          "));
+  EXPECT_EQ(request.options.default_extension, "sav");
+  EXPECT_TRUE(request.options.overwrite_prompt);
+  EXPECT_TRUE(request.options.folder_must_exist);
+  EXPECT_EQ(request.owner_template, id::TEMPLATE);
+  expect_file_dialog_types(request.options);
+}
+
+TEST_F(MainWindowTest, SaveAsAddsTheDefaultExtensionAndCancelWritesNothing) {
+  shell.queue_save_cancel();
+  shell.queue_save(path_of("test"));
+  run([&](ui::Dialog& window) {
+    click(window, id::SAVE_AS);
+    EXPECT_EQ(window.title(), TITLE);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    click(window, id::SAVE_AS);
+    EXPECT_EQ(app.image().path, path_of("test.sav"));
+  });
+  EXPECT_EQ(read_file("test.sav").size(), IMAGE_LENGTH_512K);
+  EXPECT_FALSE(std::filesystem::exists(dir / "test"));
+}
+
+TEST_F(MainWindowTest, DroppingSeveralFilesLoadsOnlyTheFirst) {
+  const std::string first = write_file("a.sav", image_with_trainer_id(1));
+  const std::string second = write_file("b.sav", image_with_trainer_id(2));
+  const std::string third = write_file("c.sav", image_with_trainer_id(3));
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({first, second, third});
+    EXPECT_EQ(window.text(id::TRAINER_ID), "1");
+    EXPECT_EQ(window.title(), TITLE + " - " + first);
+  });
+  EXPECT_TRUE(shell.messages().empty());
+}
+
+TEST_F(MainWindowTest, PartyLabelsShowNicknamesInGenderColours) {
+  // Species 1 has the gender threshold 31, species 81 is genderless.
+  const std::string male = gbk("ABC");
+  const std::string female = gbk("Mia");
+  const std::string genderless = gbk("Z");
+  ImageBuilder image;
+  const struct {
+    int place;
+    std::vector<uint8_t> record;
+  } places[] = {
+      {0, stored_party_monster(1, 0x000000FF, male)},
+      {2, stored_party_monster(1, 0x0000001E, female)},
+      {3, stored_party_monster(81, 0x00000010, genderless)},
+  };
+  for (const auto& place : places) {
+    for (std::size_t i = 0; i < place.record.size(); ++i) {
+      image.general_u8(Half::first, PARTY_OFFSET + PARTY_RECORD * place.place + static_cast<uint32_t>(i),
+                       place.record[i]);
+    }
+  }
+  const std::string path = write_file("party.sav", image);
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({path});
+    const struct {
+      std::string text;
+      ui::Colour colour;
+    } expected[] = {
+        {"1: " + male, {0, 0, 128}},       {gbk("2: (空缺)"), {0, 0, 0}}, {"3: " + female, {128, 0, 0}},
+        {"4: " + genderless, {0, 128, 0}}, {gbk("5: (空缺)"), {0, 0, 0}}, {gbk("6: (空缺)"), {0, 0, 0}},
+    };
+    for (int place = 0; place < id::PARTY_PLACES; ++place) {
+      SCOPED_TRACE(place);
+      EXPECT_EQ(window.text(id::PARTY_LABELS[place]), expected[place].text);
+      EXPECT_EQ(window.label_colour(id::PARTY_LABELS[place]), expected[place].colour);
+    }
+    EXPECT_EQ(window.label_colour(id::CREDIT), std::nullopt);
+  });
+  EXPECT_TRUE(shell.messages().empty());
+}
+
+TEST_F(MainWindowTest, ListButtonsOpenTheItemListEditorAndRecordsTheRecordsEditor) {
+  const int list_buttons[] = {4179, 4184, 4191, 4197, 4203, 4209, 4215, 4110, 148, 126, 147, 155};
+  std::vector<int> expected_runs = {id::TEMPLATE};
+  for (std::size_t i = 0; i < std::size(list_buttons); ++i) {
+    shell.queue(ITEM_LIST_EDITOR_TEMPLATE, [](ui::Dialog& editor) { editor.user_close(); });
+    expected_runs.push_back(ITEM_LIST_EDITOR_TEMPLATE);
+  }
+  shell.queue(RECORDS_EDITOR_TEMPLATE, [](ui::Dialog& editor) { editor.user_close(); });
+  expected_runs.push_back(RECORDS_EDITOR_TEMPLATE);
+  run([&](ui::Dialog& window) {
+    for (int button : list_buttons) click(window, button);
+    click(window, id::RECORDS);
+  });
+  EXPECT_EQ(shell.runs(), expected_runs);
+}
+
+TEST_F(MainWindowTest, ParExportCommitsAndShowsTheForm) {
+  run([&](ui::Dialog& window) {
+    type(window, id::TRAINER_ID, "70000");
+    click(window, id::PAR_EXPORT);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "65535");
+    EXPECT_EQ(read_u16(app.image().general(), TRAINER_ID_OFFSET), 65535);
+  });
+}
+
+TEST_F(MainWindowTest, ClosingReleasesTheImageWithoutSaving) {
+  const std::string path = write_file("a.sav", image_with_trainer_id(1));
+  const int result = run([&](ui::Dialog& window) {
+    window.user_drop_files({path});
+    type(window, id::TRAINER_ID, "2");
+    window.user_close();
+    EXPECT_TRUE(window.ended());
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(app.image().present);
+  EXPECT_TRUE(app.image().data.empty());
+  EXPECT_TRUE(app.image().path.empty());
+  EXPECT_EQ(app.main_window(), nullptr);
+  EXPECT_EQ(read_u16(read_file("a.sav"), TRAINER_ID_OFFSET), 1);
+  // Without the main window the error box has no owner.
+  app.show_error(gbk("x"));
+  EXPECT_EQ(shell.last_message().owner_template, std::nullopt);
+}
+
+}  // namespace
+}  // namespace tanager::testkit

@@ -1,0 +1,23 @@
+#include "tests/app/party_records.h"
+
+#include <gtest/gtest.h>
+
+#include "base/le.h"
+#include "monster/game_text.h"
+#include "monster/monster_fields.h"
+#include "monster/monster_record.h"
+
+namespace tanager::testkit {
+
+std::vector<uint8_t> stored_party_monster(uint16_t species, uint32_t pid, const std::string& nickname) {
+  std::vector<uint8_t> plain(MONSTER_PARTY_SIZE, 0);
+  write_u32(plain, FIELD_PID, pid);
+  write_u16(plain, FIELD_SPECIES, species);
+  gbk_to_game_text(std::span<uint8_t>(plain).subspan(FIELD_NICKNAME, FIELD_NICKNAME_SIZE), nickname, NAME_FILL);
+  monster_update_checksum(plain);
+  std::vector<uint8_t> stored(MONSTER_PARTY_SIZE);
+  EXPECT_EQ(monster_crypt(stored, plain, MONSTER_ENCODE), 0);
+  return stored;
+}
+
+}  // namespace tanager::testkit

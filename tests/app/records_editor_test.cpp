@@ -1,0 +1,245 @@
+#include "app/records_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/record_counters.h"
+#include "base/gbk.h"
+#include "base/le.h"
+#include "save/game_date.h"
+#include "save/save_image.h"
+#include "tests/testkit/image_builder.h"
+#include "tests/testkit/scripted_shell.h"
+
+namespace tanager {
+namespace {
+
+using testkit::ImageBuilder;
+using testkit::ScriptedShell;
+
+constexpr int YEAR = 136, MONTH = 137, DAY = 138, HOUR = 139, MINUTE = 129, SECOND = 142;
+constexpr int PEOPLE_MET = 114, FLAGS_TAKEN = 126;
+constexpr int SINGLE_BEST = 143, DOUBLE_BEST = 147, WIFI_LAST = 161, BATTLE_POINT_EDIT = 163;
+constexpr int UNUSED_EDITS[] = {102, 104, 106, 108, 110, 112};
+
+class RecordsEditorTest : public testing::Test {
+ protected:
+  void SetUp() override { shell.set_time_out(std::chrono::milliseconds(500)); }
+
+  void run(ScriptedShell::Script script) {
+    shell.queue(RECORDS_EDITOR_TEMPLATE, std::move(script));
+    run_records_editor(shell, nullptr, image);
+    shell.expect_no_pending();
+  }
+
+  uint32_t u32_at(uint32_t offset) const { return read_u32(image.general(), offset); }
+  uint16_t u16_at(uint32_t offset) const { return read_u16(image.general(), offset); }
+  GameDate stored_date() const { return seconds_to_date(u32_at(FIRST_CLEAR_TIME)); }
+
+  // Distinct values in every field the editor shows.
+  void fill_records() {
+    auto general = image.general();
+    write_u32(general, FIRST_CLEAR_TIME, date_to_seconds(2010, 5, 14, 13, 45, 30));
+    uint32_t value = 100001;
+    for (const RecordCounter& counter : underground_counters()) write_counter(image, counter, value += 11111);
+    value = 1001;
+    for (const RecordCounter& counter : battle_counters()) write_counter(image, counter, value += 777);
+  }
+
+  SaveImage image = ImageBuilder().image();
+  ScriptedShell shell;
+};
+
+void expect_date(const GameDate& date, uint32_t year, uint32_t month, uint32_t day, uint32_t hour, uint32_t minute,
+                 uint32_t second) {
+  EXPECT_EQ(date.year, year);
+  EXPECT_EQ(date.month, month);
+  EXPECT_EQ(date.day, day);
+  EXPECT_EQ(date.hour, hour);
+  EXPECT_EQ(date.minute, minute);
+  EXPECT_EQ(date.second, second);
+}
+
+TEST_F(RecordsEditorTest, TimeZeroShowsTheFirstSecondOf2000) {
+  run([](ui::Dialog& dialog) {
+    EXPECT_EQ(dialog.title(), gbk("记录类型编辑"));
+    const std::vector<std::pair<int, std::string>> shown = {{YEAR, "2000"}, {MONTH, "1"},  {DAY, "1"},
+                                                            {HOUR, "0"},    {MINUTE, "0"}, {SECOND, "0"}};
+    for (const auto& [id, text] : shown) EXPECT_EQ(dialog.text(id), text) << id;
+    EXPECT_EQ(dialog.text(PEOPLE_MET), "0");
+    dialog.user_click(ui::ID_CANCEL);
+  });
+}
+
+TEST_F(RecordsEditorTest, EachEditShowsAndStoresItsOwnField) {
+  struct Field {
+    int edit;
+    uint32_t offset;
+    uint32_t width;
+  };
+  std::vector<Field> fields = {{114, 0x3CB4, 4}, {116, 0x3CC0, 4}, {118, 0x3CC4, 4}, {120, 0x3CB8, 4},
+                               {122, 0x3CCC, 4}, {124, 0x3CD0, 4}, {126, 0x3CE8, 4}, {163, 0x7234, 2}};
+  for (int k = 0; k < 10; ++k) fields.push_back({143 + 2 * k, 0x68E0 + 2u * k, 2});
+
+  auto general = image.general();
+  write_u32(general, 0x3C, date_to_seconds(2010, 5, 14, 13, 45, 30));
+  uint32_t shown = 1000;
+  for (const Field& field : fields) {
+    ++shown;
+    if (field.width == 4) {
+      write_u32(general, field.offset, shown);
+    } else {
+      write_u16(general, field.offset, static_cast<uint16_t>(shown));
+    }
+  }
+  run([&](ui::Dialog& dialog) {
+    const std::vector<std::pair<int, std::string>> time = {{YEAR, "2010"}, {MONTH, "6"},   {DAY, "15"},
+                                                           {HOUR, "13"},   {MINUTE, "45"}, {SECOND, "30"}};
+    for (const auto& [id, text] : time) EXPECT_EQ(dialog.text(id), text) << id;
+    uint32_t expected = 1000;
+    for (const Field& field : fields) EXPECT_EQ(dialog.get_uint(field.edit), ++expected) << field.edit;
+
+    uint32_t typed = 2000;
+    for (const Field& field : fields) dialog.user_type(field.edit, std::to_string(++typed));
+    const std::vector<std::pair<int, std::string>> new_time = {{YEAR, "2031"}, {MONTH, "2"},  {DAY, "29"},
+                                                               {HOUR, "7"},    {MINUTE, "8"}, {SECOND, "9"}};
+    for (const auto& [id, text] : new_time) dialog.user_type(id, text);
+    dialog.user_click(ui::ID_OK);
+  });
+  uint32_t stored = 2000;
+  for (const Field& field : fields) {
+    ++stored;
+    EXPECT_EQ(field.width == 4 ? read_u32(general, field.offset) : read_u16(general, field.offset), stored)
+        << field.edit;
+  }
+  // Day 29 of February in a common year runs on into March, as the game counts it.
+  expect_date(seconds_to_date(read_u32(general, 0x3C)), 2031, 2, 0, 7, 8, 9);
+}
+
+TEST_F(RecordsEditorTest, TypingIsLimitedAndTheUnusedEditsAreDisabledAndEmpty) {
+  run([](ui::Dialog& dialog) {
+    const std::vector<std::pair<int, std::string>> typed = {
+        {YEAR, "2099"}, {MONTH, "12"}, {SECOND, "59"}, {PEOPLE_MET, "123456"}, {SINGLE_BEST, "1234"},
+        {BATTLE_POINT_EDIT, "1234"}};
+    for (const auto& [id, kept] : typed) {
+      EXPECT_TRUE(dialog.user_type(id, kept + "7x")) << id;
+      EXPECT_EQ(dialog.text(id), kept) << id;
+    }
+    for (int id : UNUSED_EDITS) {
+      EXPECT_FALSE(dialog.enabled(id)) << id;
+      EXPECT_EQ(dialog.text(id), "") << id;
+      EXPECT_EQ(dialog.limit(id), id < 110 ? 6 : 4) << id;
+    }
+    dialog.user_click(ui::ID_CANCEL);
+  });
+}
+
+// Each part of the time is clamped on its own; the others keep what the save held.
+TEST_F(RecordsEditorTest, TimePartsAreClampedToTheirRanges) {
+  struct Case {
+    int edit;
+    const char* typed;
+    GameDate stored;
+  };
+  const Case cases[] = {
+      {DAY, "0", {2010, 5, 0, 13, 45, 30}},    {MONTH, "15", {2010, 11, 14, 13, 45, 30}},
+      {YEAR, "1999", {2000, 5, 14, 13, 45, 30}}, {HOUR, "24", {2010, 5, 14, 23, 45, 30}},
+      {MINUTE, "75", {2010, 5, 14, 13, 59, 30}}, {YEAR, "", {2000, 5, 14, 13, 45, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.edit));
+    fill_records();
+    run([&](ui::Dialog& dialog) {
+      dialog.user_type(c.edit, c.typed);
+      dialog.user_click(ui::ID_OK);
+    });
+    expect_date(stored_date(), c.stored.year, c.stored.month, c.stored.day, c.stored.hour, c.stored.minute,
+                c.stored.second);
+  }
+}
+
+TEST_F(RecordsEditorTest, TypedCountersAreClampedAndAnEmptyEditStoresZero) {
+  fill_records();
+  run([](ui::Dialog& dialog) {
+    dialog.user_type(FLAGS_TAKEN, "42");
+    dialog.user_type(DOUBLE_BEST, "");
+    dialog.user_type(WIFI_LAST, "9999");
+    dialog.set_text(PEOPLE_MET, "4000000");  // wider than typing allows
+    dialog.user_click(ui::ID_OK);
+  });
+  EXPECT_EQ(u32_at(UNDERGROUND_FLAGS_TAKEN), 42u);
+  EXPECT_EQ(u16_at(BATTLE_STREAKS + 4), 0u);
+  EXPECT_EQ(u16_at(BATTLE_STREAKS + 18), 9999u);
+  EXPECT_EQ(u32_at(UNDERGROUND_PEOPLE_MET), 999999u);
+}
+
+TEST_F(RecordsEditorTest, OkWithoutChangeRewritesEveryFieldWithItsOwnValue) {
+  auto general = image.general();
+  for (std::size_t i = 0; i < general.size(); ++i) general[i] = static_cast<uint8_t>(i * 3 + 7);
+  fill_records();
+  const std::vector<uint8_t> before = image.data;
+  run([](ui::Dialog& dialog) { dialog.user_click(ui::ID_OK); });
+  EXPECT_EQ(image.data, before);
+}
+
+TEST_F(RecordsEditorTest, OkWithoutChangeClampsValuesBeyondTheLimits) {
+  fill_records();
+  auto general = image.general();
+  write_u32(general, FIRST_CLEAR_TIME, 0xFFFFFFFF);
+  write_u32(general, UNDERGROUND_FLAGS_TAKEN, 1000000);
+  write_u16(general, BATTLE_STREAKS + 2, 10000);
+  write_u16(general, BATTLE_POINTS, 65535);
+  const GameDate late = seconds_to_date(0xFFFFFFFF);
+  ASSERT_GT(late.year, 2099u);
+  std::vector<uint8_t> expected = image.data;
+  run([](ui::Dialog& dialog) { dialog.user_click(ui::ID_OK); });
+
+  expect_date(stored_date(), 2099, late.month, late.day, late.hour, late.minute, late.second);
+  EXPECT_EQ(u32_at(UNDERGROUND_FLAGS_TAKEN), 999999u);
+  EXPECT_EQ(u16_at(BATTLE_STREAKS + 2), 9999u);
+  EXPECT_EQ(u16_at(BATTLE_POINTS), 9999u);
+  // Nothing else changed.
+  const uint32_t base = image.generalBase;
+  for (uint32_t offset : {FIRST_CLEAR_TIME, UNDERGROUND_FLAGS_TAKEN}) {
+    for (uint32_t i = 0; i < 4; ++i) expected[base + offset + i] = image.data[base + offset + i];
+  }
+  for (uint32_t offset : {BATTLE_STREAKS + 2, BATTLE_POINTS}) {
+    for (uint32_t i = 0; i < 2; ++i) expected[base + offset + i] = image.data[base + offset + i];
+  }
+  EXPECT_EQ(image.data, expected);
+}
+
+TEST_F(RecordsEditorTest, CancelAndTheCloseBoxWriteNothing) {
+  fill_records();
+  const std::vector<uint8_t> before = image.data;
+  for (bool close_box : {false, true}) {
+    run([&](ui::Dialog& dialog) {
+      dialog.user_type(YEAR, "2050");
+      dialog.user_type(PEOPLE_MET, "5");
+      dialog.user_type(BATTLE_POINT_EDIT, "77");
+      if (close_box) {
+        dialog.user_close();
+      } else {
+        dialog.user_click(ui::ID_CANCEL);
+      }
+      EXPECT_TRUE(dialog.ended());
+    });
+    EXPECT_EQ(image.data, before);
+  }
+}
+
+TEST_F(RecordsEditorTest, WithoutAnImageTheEditsStayEmptyAndOkWritesNothing) {
+  image = SaveImage{};
+  run([](ui::Dialog& dialog) {
+    for (int id : {YEAR, SECOND, PEOPLE_MET, SINGLE_BEST, BATTLE_POINT_EDIT}) EXPECT_EQ(dialog.text(id), "") << id;
+    dialog.user_type(YEAR, "2020");
+    dialog.user_click(ui::ID_OK);
+    EXPECT_TRUE(dialog.ended());
+  });
+  EXPECT_TRUE(image.data.empty());
+}
+
+}  // namespace
+}  // namespace tanager

@@ -1,0 +1,93 @@
+#include "tests/qt/qt_harness.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <utility>
+
+namespace tanager::ui::qt_test {
+
+namespace {
+
+constexpr int WATCHDOG_MS = 10'000;
+
+const char* name_of(Notification notification) {
+  switch (notification) {
+    case Notification::Clicked: return "Clicked";
+    case Notification::Changed: return "Changed";
+    case Notification::SelChange: return "SelChange";
+    case Notification::EditChange: return "EditChange";
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::vector<std::string> RecordingHandler::take() { return std::exchange(events_, {}); }
+
+void RecordingHandler::on_init(Dialog& dialog) {
+  if (init) init(dialog);
+  events_.clear();
+}
+
+void RecordingHandler::on_command(Dialog& dialog, int id, Notification notification) {
+  events_.push_back("command " + std::to_string(id) + " " + name_of(notification));
+  if (id == ID_OK || id == ID_CANCEL) dialog.end(id);
+}
+
+void RecordingHandler::on_close(Dialog& dialog) {
+  events_.push_back("close");
+  if (!refuse_close) DialogHandler::on_close(dialog);
+}
+
+void RecordingHandler::on_list_view(Dialog&, int id, int row, bool selected) {
+  events_.push_back("row " + std::to_string(id) + " " + std::to_string(row) + (selected ? " on" : " off"));
+}
+
+void RecordingHandler::on_updown(Dialog&, int id, UpDownPhase phase, int position) {
+  events_.push_back("updown " + std::to_string(id) + (phase == UpDownPhase::AboutToMove ? " AboutToMove " : " Moved ") +
+                    std::to_string(position));
+}
+
+std::optional<Colour> RecordingHandler::on_label_colour(Dialog&, int id) {
+  return id == coloured_label ? colour : std::nullopt;
+}
+
+void RecordingHandler::on_posted(Dialog&, int message, intptr_t value) {
+  events_.push_back("posted " + std::to_string(message) + " " + std::to_string(value));
+}
+
+void RecordingHandler::on_files_dropped(Dialog&, const std::vector<std::string>& paths) {
+  std::string line = "dropped";
+  for (const std::string& path : paths) line += " " + path;
+  events_.push_back(line);
+}
+
+int run_window(QtShell& shell, const DialogTemplate& dialog_template, DialogHandler& handler,
+               const std::function<void(DialogWindow&)>& script) {
+  on_next_modal([&script](QWidget& shown) {
+    auto* window = dynamic_cast<DialogWindow*>(&shown);
+    ASSERT_NE(window, nullptr) << "the modal window is no dialog";
+    QPointer<DialogWindow> guard(window);
+    QTimer::singleShot(WATCHDOG_MS, window, [window] {
+      ADD_FAILURE() << "dialog " << window->model().template_number() << " still runs";
+      window->model().end(-1);
+    });
+    script(*window);
+    if (guard && !window->model().ended() && testing::Test::HasFailure()) window->model().end(-1);
+  });
+  return shell.run_modal(dialog_template, nullptr, handler);
+}
+
+void on_next_modal(const std::function<void(QWidget&)>& script) {
+  QTimer::singleShot(0, [script] {
+    QWidget* shown = QApplication::activeModalWidget();
+    ASSERT_NE(shown, nullptr) << "no modal window shows";
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
+    script(*shown);
+  });
+}
+
+}  // namespace tanager::ui::qt_test

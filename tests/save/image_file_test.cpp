@@ -1,0 +1,251 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/gbk.h"
+#include "base/le.h"
+#include "save/image_messages.h"
+#include "tests/testkit/file_size_limit.h"
+#include "tests/testkit/image_builder.h"
+#include "tests/testkit/image_recorders.h"
+#include "tests/testkit/testkit.h"
+
+namespace tanager {
+namespace {
+
+namespace fs = std::filesystem;
+using testkit::Half;
+using testkit::ImageBuilder;
+using Calls = std::vector<std::string>;
+
+struct Watched {
+  testkit::RecordingForm form;
+  testkit::RecordingErrors errors;
+  SaveImage image;
+  Watched() {
+    image.hooks = &form;
+    image.errors = &errors;
+  }
+};
+
+std::vector<uint8_t> file_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> files_in(const fs::path& folder) {
+  return {fs::directory_iterator(folder), fs::directory_iterator()};
+}
+
+std::vector<uint8_t> tail(const std::vector<uint8_t>& bytes, std::size_t from) {
+  return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end()};
+}
+
+void expect_blank_without_path(const SaveImage& image) {
+  EXPECT_TRUE(image.present);
+  EXPECT_EQ(image.data, make_blank_image(IMAGE_LENGTH_512K));
+  EXPECT_EQ(image.size, IMAGE_LENGTH_512K);
+  EXPECT_TRUE(image.is512k);
+  EXPECT_EQ(image.path, "");
+}
+
+void expect_sums_valid(const std::vector<uint8_t>& bytes, uint32_t half) {
+  const std::span<const uint8_t> all(bytes);
+  EXPECT_EQ(read_u16(all, half + GENERAL_CRC), crc16(all.subspan(half, GENERAL_CHECKED_LENGTH)));
+  EXPECT_EQ(read_u16(all, half + STORAGE_BLOCK_START + STORAGE_CRC),
+            crc16(all.subspan(half + STORAGE_BLOCK_START, STORAGE_CHECKED_LENGTH)));
+}
+
+class LoadLength : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(LoadLength, ShortFilesAreRejectedLongerOnesCarriedWhole) {
+  const uint32_t length = GetParam();
+  testkit::TempDir dir;
+  const fs::path file = dir / "save.sav";
+  const ImageBuilder builder = ImageBuilder(length).pattern_from(0);
+  builder.write_to(file);
+  Watched w;
+  w.image.path = "previous.sav";
+
+  image_load(w.image, file.string());
+
+  if (length < HALF_LENGTH) {
+    EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_UNRECOGNISED)});
+    expect_blank_without_path(w.image);
+    EXPECT_EQ(w.form.calls, (Calls{"reset", "reset", "show"}));
+  } else {
+    EXPECT_TRUE(w.errors.messages.empty());
+    EXPECT_EQ(w.image.data, builder.bytes());
+    EXPECT_EQ(w.image.size, length);
+    EXPECT_EQ(w.image.is512k, length >= IMAGE_LENGTH_512K);
+    EXPECT_EQ(w.image.path, file.string());
+    EXPECT_EQ(w.form.calls, (Calls{"reset", "show"}));
+    EXPECT_EQ(w.form.shown_paths, Calls{file.string()});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LoadLength,
+                         testing::Values(0u, 1u, HALF_LENGTH - 1, HALF_LENGTH, 300000u, IMAGE_LENGTH_512K - 1,
+                                         IMAGE_LENGTH_512K, 600000u));
+
+TEST(ImageLoad, WhatCannotBeOpenedGivesTheBlankImage) {
+  testkit::TempDir dir;
+  for (const fs::path& path : {dir / "missing.sav", dir.path()}) {
+    SCOPED_TRACE(path);
+    Watched w;
+    image_load(w.image, path.string());
+    EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_CANNOT_OPEN)});
+    expect_blank_without_path(w.image);
+    EXPECT_EQ(w.form.calls, (Calls{"reset", "reset", "show"}));
+  }
+}
+
+// A save on read-only media, or one the user may not change, still opens for viewing.
+TEST(ImageLoad, FileThatCannotBeOpenedForWritingLoads) {
+  testkit::TempDir dir;
+  fs::path file = dir / "locked.sav";
+  std::vector<uint8_t> expected;
+  if (geteuid() == 0) {
+    // Root may write any plain file, but no one may write a running program.
+    file = "/proc/self/exe";
+    expected = file_bytes(file);
+    if (expected.size() < HALF_LENGTH) GTEST_SKIP() << "the test program is too small to pass for a save";
+  } else {
+    const ImageBuilder builder = ImageBuilder().pattern_from(0);
+    builder.write_to(file);
+    fs::permissions(file, fs::perms::owner_read);
+    expected = builder.bytes();
+  }
+  const int writable = ::open(file.c_str(), O_RDWR);
+  if (writable >= 0) ::close(writable);
+  ASSERT_LT(writable, 0) << "the file must refuse to be opened for writing";
+
+  Watched w;
+  image_load(w.image, file.string());
+  EXPECT_TRUE(w.errors.messages.empty());
+  EXPECT_EQ(w.image.data, expected);
+  EXPECT_EQ(w.image.path, file.string());
+}
+
+TEST(ImageLoad, BytesEntryLoadsLikeAFile) {
+  Watched w;
+  const ImageBuilder builder = ImageBuilder().counters(Half::second, 1, 0).storage_counter(Half::second, 1);
+  image_load_bytes(w.image, builder.bytes(), "cartridge");
+  EXPECT_EQ(w.image.data, builder.bytes());
+  EXPECT_EQ(w.image.generalBase, HALF_LENGTH);
+  EXPECT_EQ(w.image.storageOffset, HALF_LENGTH + STORAGE_BLOCK_START);
+  EXPECT_EQ(w.form.calls, (Calls{"reset", "show"}));
+}
+
+// Both size classes carry whatever follows their halves; the halves get fresh sums.
+TEST(ImageWrite, KeepsTheBytesPastTheHalves) {
+  for (const uint32_t length : {300000u, 600000u}) {
+    SCOPED_TRACE(length);
+    testkit::TempDir dir;
+    const ImageBuilder builder = ImageBuilder(length).pattern_from(0);
+    builder.write_to(dir / "in.sav");
+    Watched w;
+    image_load(w.image, (dir / "in.sav").string());
+    const fs::path out = dir / "out.sav";
+
+    image_write(w.image, out.string());
+
+    const std::vector<uint8_t> written = file_bytes(out);
+    ASSERT_EQ(written.size(), length);
+    const uint32_t carried_from = length >= IMAGE_LENGTH_512K ? IMAGE_LENGTH_512K : HALF_LENGTH;
+    EXPECT_EQ(tail(written, carried_from), tail(builder.bytes(), carried_from));
+    EXPECT_EQ(written, w.image.data);
+    expect_sums_valid(written, 0);
+    if (length >= IMAGE_LENGTH_512K) expect_sums_valid(written, HALF_LENGTH);
+    EXPECT_TRUE(w.errors.messages.empty());
+  }
+}
+
+TEST(ImageWrite, SuccessTakesTheNewPathAndShowsTheForm) {
+  testkit::TempDir dir;
+  const fs::path out = dir / "new.sav";
+  ImageBuilder().u8(0x4000, 0x12).write_to(out);  // an older save that is replaced
+  Watched w;
+  image_new_blank(w.image);
+  w.form.calls.clear();
+  w.form.shown_paths.clear();
+
+  image_write(w.image, out.string());
+
+  EXPECT_EQ(w.image.path, out.string());
+  EXPECT_EQ(w.form.calls, (Calls{"commit", "show"}));
+  EXPECT_EQ(w.form.shown_paths, Calls{out.string()});
+  EXPECT_EQ(file_bytes(out), w.image.data);
+  EXPECT_EQ(files_in(dir.path()), std::vector<fs::path>{out}) << "only the target is left in the folder";
+}
+
+// What the form commits, a size conversion included, is what gets summed and written.
+TEST(ImageWrite, CommitsBeforeSummingAndWriting) {
+  testkit::TempDir dir;
+  Watched w;
+  image_load_bytes(w.image, ImageBuilder(HALF_LENGTH).bytes(), "small.sav");
+  w.form.on_commit = [](SaveImage& image) {
+    ASSERT_EQ(expand_to_512k(image), 0);
+    image.general()[0x78] = 0x5A;
+  };
+  const fs::path out = dir / "big.sav";
+
+  image_write(w.image, out.string());
+
+  const std::vector<uint8_t> written = file_bytes(out);
+  ASSERT_EQ(written.size(), IMAGE_LENGTH_512K);
+  EXPECT_EQ(written[0x78], 0x5A);
+  expect_sums_valid(written, 0);
+  expect_sums_valid(written, HALF_LENGTH);
+}
+
+TEST(ImageWrite, TargetThatCannotBeCreatedKeepsPathAndShowsNothing) {
+  testkit::TempDir dir;
+  Watched w;
+  image_load_bytes(w.image, ImageBuilder().pattern_from(0).bytes(), "kept.sav");
+  w.form.calls.clear();
+
+  image_write(w.image, (dir / "no-such-folder" / "x.sav").string());
+
+  EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_CANNOT_OPEN)});
+  EXPECT_EQ(w.image.path, "kept.sav");
+  EXPECT_EQ(w.form.calls, Calls{"commit"});
+  expect_sums_valid(w.image.data, 0);  // committed and summed all the same
+  expect_sums_valid(w.image.data, HALF_LENGTH);
+}
+
+TEST(ImageWrite, FailedWriteLeavesTheOldFileAndTheOldPath) {
+  testkit::TempDir dir;
+  const fs::path target = dir / "target.sav";
+  const ImageBuilder old_save = ImageBuilder().pattern_from(0, 0x33);
+  old_save.write_to(target);
+  Watched w;
+  image_load_bytes(w.image, ImageBuilder().pattern_from(0, 0x77).bytes(), "current.sav");
+  w.form.calls.clear();
+  w.form.shown_paths.clear();
+  {
+    testkit::FileSizeLimit limit(HALF_LENGTH);  // half the image fits, the rest does not
+    image_write(w.image, target.string());
+  }
+  EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_CANNOT_WRITE)});
+  EXPECT_EQ(file_bytes(target), old_save.bytes());
+  EXPECT_EQ(w.image.path, "current.sav");
+  EXPECT_EQ(w.form.calls, (Calls{"commit", "show"}));
+  EXPECT_EQ(w.form.shown_paths, Calls{"current.sav"});
+  EXPECT_EQ(files_in(dir.path()), std::vector<fs::path>{target}) << "the temporary file is removed";
+}
+
+TEST(ImageWrite, WithoutAnImageNothingHappens) {
+  testkit::TempDir dir;
+  Watched w;
+  image_write(w.image, (dir / "x.sav").string());
+  EXPECT_TRUE(w.form.calls.empty());
+  EXPECT_FALSE(fs::exists(dir / "x.sav"));
+}
+
+}  // namespace
+}  // namespace tanager

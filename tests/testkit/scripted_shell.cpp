@@ -1,0 +1,181 @@
+#include "tests/testkit/scripted_shell.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/gbk.h"
+
+namespace tanager::testkit {
+
+namespace {
+
+std::optional<int> template_of(const ui::Dialog* owner) {
+  if (!owner) return std::nullopt;
+  return owner->template_number();
+}
+
+// Keeps the list of running dialogs right when a script throws.
+class RunningDialog {
+ public:
+  RunningDialog(std::vector<ui::Dialog*>& running, ui::Dialog& dialog) : running_(running) {
+    running_.push_back(&dialog);
+  }
+  ~RunningDialog() { running_.pop_back(); }
+  RunningDialog(const RunningDialog&) = delete;
+  RunningDialog& operator=(const RunningDialog&) = delete;
+
+ private:
+  std::vector<ui::Dialog*>& running_;
+};
+
+}  // namespace
+
+void ScriptedShell::queue(int template_number, Script script) {
+  scripts_[template_number].push_back(std::move(script));
+}
+
+void ScriptedShell::queue_open(std::vector<std::string> paths) { open_answers_.emplace_back(std::move(paths)); }
+void ScriptedShell::queue_open_cancel() { open_answers_.emplace_back(std::nullopt); }
+void ScriptedShell::queue_save(std::string path) { save_answers_.emplace_back(std::move(path)); }
+void ScriptedShell::queue_save_cancel() { save_answers_.emplace_back(std::nullopt); }
+void ScriptedShell::queue_answer(int button) { answers_.push_back(button); }
+
+ShownMessage ScriptedShell::last_message() const {
+  if (messages_.empty()) {
+    ADD_FAILURE() << "no message box was shown";
+    return {};
+  }
+  return messages_.back();
+}
+
+void ScriptedShell::expect_no_pending() const {
+  for (const auto& [number, scripts] : scripts_) {
+    EXPECT_TRUE(scripts.empty()) << scripts.size() << " script(s) for template " << number << " never ran";
+  }
+  EXPECT_TRUE(open_answers_.empty()) << open_answers_.size() << " open dialog answer(s) never asked for";
+  EXPECT_TRUE(save_answers_.empty()) << save_answers_.size() << " save dialog answer(s) never asked for";
+  EXPECT_TRUE(answers_.empty()) << answers_.size() << " question answer(s) never asked for";
+  std::lock_guard lock(posted_mutex_);
+  EXPECT_TRUE(posted_.empty()) << posted_.size() << " posted message(s) never delivered";
+}
+
+int ScriptedShell::run_modal(const ui::DialogTemplate& dialog_template, ui::Dialog* owner,
+                             ui::DialogHandler& handler) {
+  runs_.push_back(dialog_template.number);
+  ui::Dialog dialog(dialog_template, owner, *this, handler);
+  {
+    RunningDialog running(running_, dialog);
+    handler.on_init(dialog);
+    if (!dialog.ended()) {
+      auto& scripts = scripts_[dialog_template.number];
+      if (scripts.empty()) {
+        ADD_FAILURE() << "template " << dialog_template.number << " was run modally with no script queued";
+        dialog.end(-1);
+      } else {
+        // Taken before it runs, so a dialog the script opens takes the next script of its template.
+        Script script = std::move(scripts.front());
+        scripts.pop_front();
+        script(dialog);
+        // A failed assertion leaves the script early; waiting for the time-out would add nothing.
+        if (testing::Test::HasFatalFailure() && !dialog.ended()) dialog.end(-1);
+      }
+      deliver_until_ended(dialog);
+    }
+  }
+  drop_posted_for(dialog);
+  return dialog.result();
+}
+
+// As the platform's modal loop does, messages reach every dialog of the nested runs, not only the
+// innermost one.
+void ScriptedShell::deliver_until_ended(ui::Dialog& dialog) {
+  const auto deadline = std::chrono::steady_clock::now() + time_out_;
+  while (!dialog.ended()) {
+    std::optional<Posted> posted;
+    {
+      std::unique_lock lock(posted_mutex_);
+      auto deliverable = [this] {
+        return std::find_if(posted_.begin(), posted_.end(), [this](const Posted& p) {
+          return std::find(running_.begin(), running_.end(), p.target) != running_.end();
+        });
+      };
+      if (posted_signal_.wait_until(lock, deadline, [&] { return deliverable() != posted_.end(); })) {
+        auto found = deliverable();
+        posted = *found;
+        posted_.erase(found);
+      }
+    }
+    if (!posted) {
+      ADD_FAILURE() << "template " << dialog.template_number() << " did not end within " << time_out_.count()
+                    << " ms of its script";
+      dialog.end(-1);
+      return;
+    }
+    posted->target->handler().on_posted(*posted->target, posted->message, posted->value);
+  }
+}
+
+void ScriptedShell::drop_posted_for(const ui::Dialog& dialog) {
+  std::lock_guard lock(posted_mutex_);
+  std::erase_if(posted_, [&dialog](const Posted& p) { return p.target == &dialog; });
+}
+
+int ScriptedShell::message_box(ui::Dialog* owner, const std::string& text, const std::string& caption,
+                               ui::MessageKind kind) {
+  messages_.push_back(ShownMessage{text, caption, kind, owner, template_of(owner)});
+  if (kind == ui::MessageKind::Error) return ui::ID_OK;
+  if (answers_.empty()) {
+    ADD_FAILURE() << "question \"" << gbk_to_utf8(text) << "\" shown with no answer queued";
+    return ui::ID_NO;
+  }
+  const int answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+std::optional<std::vector<std::string>> ScriptedShell::open_files(ui::Dialog* owner,
+                                                                  const ui::FileDialogOptions& options) {
+  open_requests_.push_back(FileRequest{options, template_of(owner)});
+  if (open_answers_.empty()) {
+    ADD_FAILURE() << "open dialog \"" << gbk_to_utf8(options.title) << "\" shown with no answer queued";
+    return std::nullopt;
+  }
+  auto answer = std::move(open_answers_.front());
+  open_answers_.pop_front();
+  if (!answer) return std::nullopt;
+  // The platform's dialog could not have given these answers; a test that queues them tests nothing real.
+  EXPECT_FALSE(answer->empty()) << "an open dialog answers at least one file";
+  EXPECT_TRUE(options.multiple || answer->size() <= 1) << "open dialog without multiple selection given "
+                                                       << answer->size() << " files";
+  if (options.must_exist) {
+    for (const std::string& path : *answer) {
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(gbk_to_utf8(path))))
+          << "open dialog requires existing files, but " << gbk_to_utf8(path) << " does not exist";
+    }
+  }
+  return answer;
+}
+
+std::optional<std::string> ScriptedShell::save_file(ui::Dialog* owner, const ui::FileDialogOptions& options) {
+  save_requests_.push_back(FileRequest{options, template_of(owner)});
+  if (save_answers_.empty()) {
+    ADD_FAILURE() << "save dialog \"" << gbk_to_utf8(options.title) << "\" shown with no answer queued";
+    return std::nullopt;
+  }
+  auto answer = std::move(save_answers_.front());
+  save_answers_.pop_front();
+  if (!answer) return std::nullopt;
+  return ui::with_default_extension(*answer, options.default_extension);
+}
+
+void ScriptedShell::post(ui::Dialog& target, int message, intptr_t value) {
+  {
+    std::lock_guard lock(posted_mutex_);
+    posted_.push_back(Posted{&target, message, value});
+  }
+  posted_signal_.notify_one();
+}
+
+}  // namespace tanager::testkit

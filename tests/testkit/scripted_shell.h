@@ -1,0 +1,99 @@
+// The shell the tests run dialogs in: every modal run takes the next script queued for its template and
+// the script acts as the person would (through the dialog's user_* operations); file dialogs and
+// questions answer from queues, and every message box is recorded. Whatever a test did not plan for (a
+// dialog, file dialog or question with nothing queued, a dialog that never ends) fails the test loudly.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/shell.h"
+
+namespace tanager::testkit {
+
+struct ShownMessage {
+  std::string text;     // GBK
+  std::string caption;  // GBK
+  ui::MessageKind kind = ui::MessageKind::Error;
+  const ui::Dialog* owner = nullptr;  // valid only while that dialog runs
+  std::optional<int> owner_template;  // template number of the owner; none without an owner
+};
+
+struct FileRequest {
+  ui::FileDialogOptions options;
+  std::optional<int> owner_template;
+};
+
+class ScriptedShell : public ui::Shell {
+ public:
+  using Script = std::function<void(ui::Dialog&)>;
+
+  // The next modal run of this template runs the script once the dialog is initialised (a dialog that
+  // ends during its initialisation takes none).
+  void queue(int template_number, Script script);
+  // Answers of the next open dialogs: the chosen files, or cancel.
+  void queue_open(std::vector<std::string> paths);
+  void queue_open_cancel();
+  // Answers of the next save dialogs: the typed name (the default extension is added as the platform
+  // adds it), or cancel.
+  void queue_save(std::string path);
+  void queue_save_cancel();
+  // Answers of the next questions (ID_YES or ID_NO). Error boxes have one button and take none.
+  void queue_answer(int button);
+
+  // How long a dialog may wait for posted messages after its script before the test fails.
+  void set_time_out(std::chrono::milliseconds time_out) { time_out_ = time_out; }
+
+  const std::vector<ShownMessage>& messages() const { return messages_; }
+  // The last message shown; fails the test (and gives an empty one) when none was.
+  ShownMessage last_message() const;
+  void clear_messages() { messages_.clear(); }
+  // Template numbers of the modal runs so far, in order.
+  const std::vector<int>& runs() const { return runs_; }
+  const std::vector<FileRequest>& open_requests() const { return open_requests_; }
+  const std::vector<FileRequest>& save_requests() const { return save_requests_; }
+
+  // Fails the test for every script, file answer, question answer or posted message still waiting.
+  void expect_no_pending() const;
+
+  int run_modal(const ui::DialogTemplate& dialog_template, ui::Dialog* owner, ui::DialogHandler& handler) override;
+  int message_box(ui::Dialog* owner, const std::string& text, const std::string& caption,
+                  ui::MessageKind kind) override;
+  std::optional<std::vector<std::string>> open_files(ui::Dialog* owner, const ui::FileDialogOptions& options) override;
+  std::optional<std::string> save_file(ui::Dialog* owner, const ui::FileDialogOptions& options) override;
+  void post(ui::Dialog& target, int message, intptr_t value) override;
+
+ private:
+  struct Posted {
+    ui::Dialog* target;
+    int message;
+    intptr_t value;
+  };
+
+  void deliver_until_ended(ui::Dialog& dialog);
+  void drop_posted_for(const ui::Dialog& dialog);
+
+  std::map<int, std::deque<Script>> scripts_;
+  std::deque<std::optional<std::vector<std::string>>> open_answers_;
+  std::deque<std::optional<std::string>> save_answers_;
+  std::deque<int> answers_;
+  std::vector<ShownMessage> messages_;
+  std::vector<int> runs_;
+  std::vector<FileRequest> open_requests_;
+  std::vector<FileRequest> save_requests_;
+  std::vector<ui::Dialog*> running_;  // the dialogs of the nested modal runs, outermost first
+  std::chrono::milliseconds time_out_{10000};
+
+  mutable std::mutex posted_mutex_;
+  std::condition_variable posted_signal_;
+  std::deque<Posted> posted_;
+};
+
+}  // namespace tanager::testkit

@@ -1,0 +1,83 @@
+#include "ui/qt/dialog_window.h"
+
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+#include "ui/qt/qt_text.h"
+
+namespace tanager::ui {
+
+namespace {
+
+// The local files a drag carries, as GBK paths; none when it carries anything else.
+std::vector<std::string> dragged_files(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) paths.push_back(from_qt(url.toLocalFile()));
+  }
+  return paths;
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(Dialog& model, QWidget* parent) : QDialog(parent), model_(model) {
+  setObjectName(QStringLiteral("dialog%1").arg(model.template_number()));
+  setWindowTitle(to_qt(model.title()));
+  views_ = build_dialog_layout(model, *this);
+  // Files are caught before any child (an edit would take a dropped path as text) while the model
+  // accepts them.
+  setAcceptDrops(true);
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  model_.set_observer(this);
+}
+
+DialogWindow::~DialogWindow() { model_.set_observer(nullptr); }
+
+void DialogWindow::deliver(int message, intptr_t value) {
+  if (!model_.ended()) model_.handler().on_posted(model_, message, value);
+}
+
+void DialogWindow::control_changed(int id) {
+  if (auto found = views_.by_id.find(id); found != views_.by_id.end()) found->second->refresh();
+}
+
+void DialogWindow::title_changed() { setWindowTitle(to_qt(model_.title())); }
+
+void DialogWindow::focus_changed(int id) {
+  if (auto found = views_.by_id.find(id); found != views_.by_id.end()) found->second->focus_widget()->setFocus();
+}
+
+void DialogWindow::dialog_ended() { done(model_.result()); }
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  if (!model_.ended()) model_.user_close();
+  if (model_.ended()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void DialogWindow::reject() { model_.user_close(); }
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+    return QDialog::eventFilter(watched, event);
+  }
+  auto* drop = static_cast<QDropEvent*>(event);
+  std::vector<std::string> paths = dragged_files(drop->mimeData());
+  if (!model_.accepts_files() || paths.empty()) return QDialog::eventFilter(watched, event);
+  drop->acceptProposedAction();
+  if (type == QEvent::Drop) model_.user_drop_files(paths);
+  return true;
+}
+
+}  // namespace tanager::ui

@@ -1,0 +1,68 @@
+#include "ui/qt/file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStringList>
+
+#include "ui/qt/qt_text.h"
+
+namespace tanager::ui {
+
+namespace {
+
+// The parts every file dialog shares; the first filter is the one selected.
+void prepare(QFileDialog& dialog, const FileDialogOptions& options) {
+  dialog.setObjectName(QStringLiteral("file_dialog"));
+  if (!options.title.empty()) dialog.setWindowTitle(to_qt(options.title));
+  QStringList filters;
+  for (const FileFilter& filter : options.filters) filters << qt_filter(filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+  }
+  QString extension = to_qt(options.default_extension);
+  while (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
+  dialog.setDefaultSuffix(extension);
+}
+
+std::vector<std::string> chosen_paths(const QFileDialog& dialog) {
+  std::vector<std::string> paths;
+  for (const QString& path : dialog.selectedFiles()) paths.push_back(from_qt(QDir::toNativeSeparators(path)));
+  return paths;
+}
+
+}  // namespace
+
+QString qt_filter(const FileFilter& filter) {
+  QStringList patterns;
+  for (const QString& pattern : to_qt(filter.patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    patterns << pattern.trimmed();
+  }
+  return QStringLiteral("%1 (%2)").arg(to_qt(filter.description), patterns.join(QLatin1Char(' ')));
+}
+
+// Several files can only be chosen among existing ones in Qt, so "multiple" implies "must exist".
+std::optional<std::vector<std::string>> ask_open_files(QWidget* parent, const FileDialogOptions& options) {
+  QFileDialog dialog(parent);
+  prepare(dialog, options);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(options.multiple     ? QFileDialog::ExistingFiles
+                     : options.must_exist ? QFileDialog::ExistingFile
+                                          : QFileDialog::AnyFile);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return chosen_paths(dialog);
+}
+
+std::optional<std::string> ask_save_file(QWidget* parent, const FileDialogOptions& options) {
+  QFileDialog dialog(parent);
+  prepare(dialog, options);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwrite_prompt);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  std::vector<std::string> paths = chosen_paths(dialog);
+  if (paths.empty()) return std::nullopt;
+  return paths.front();
+}
+
+}  // namespace tanager::ui

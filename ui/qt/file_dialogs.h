@@ -1,0 +1,23 @@
+// Open and save dialogs (the platform's native ones where Qt has them), paths in GBK.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/shell.h"
+
+class QWidget;
+
+namespace tanager::ui {
+
+// A filter as Qt reads it: the description shown as it is (it already names its patterns), then the
+// patterns Qt matches, e.g. "口袋白金存档  (*.sav,*.dat) (*.sav *.dat)".
+QString qt_filter(const FileFilter& filter);
+
+std::optional<std::vector<std::string>> ask_open_files(QWidget* parent, const FileDialogOptions& options);
+std::optional<std::string> ask_save_file(QWidget* parent, const FileDialogOptions& options);
+
+}  // namespace tanager::ui

@@ -1,0 +1,17 @@
+// Typing into edit widgets goes to the model through Dialog::user_type; the widget then shows the
+// model's text, so typing the model refuses or cuts never stays on screen. Typing that leaves the text as
+// it was (refused whole) does not reach the model, as the platform's edit box reports no change then.
+#pragma once
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tanager::ui {
+
+class ControlView;
+class Dialog;
+
+void route_typing(QLineEdit& line, Dialog& dialog, ControlView& view);
+void route_typing(QPlainTextEdit& text, Dialog& dialog, ControlView& view);
+
+}  // namespace tanager::ui

@@ -1,0 +1,19 @@
+#include "ui/qt/qt_text.h"
+
+#include "base/gbk.h"
+
+namespace tanager::ui {
+
+QString to_qt(const std::string& gbk_text) { return QString::fromStdString(gbk_to_utf8(gbk_text)); }
+
+std::string from_qt(const QString& text) { return utf8_to_gbk(text.toStdString()); }
+
+QString to_qt_lines(const std::string& gbk_text) { return to_qt(gbk_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+std::string from_qt_lines(const QString& text) {
+  return from_qt(QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+}
+
+int gbk_size(const QString& text) { return static_cast<int>(from_qt(text).size()); }
+
+}  // namespace tanager::ui

@@ -1,0 +1,173 @@
+// Labels, group boxes and edits.
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+#include "ui/qt/control_views.h"
+#include "ui/qt/line_typing.h"
+#include "ui/qt/qt_text.h"
+
+namespace tanager::ui {
+
+namespace {
+
+// The handler gives a label's colour whenever it is drawn, as the platform asks it at every repaint;
+// drawing starts only once the window shows, after the handler's initialisation.
+class ColouredLabel : public QLabel {
+ public:
+  ColouredLabel(Dialog& dialog, int id, QWidget* parent)
+      : QLabel(parent), dialog_(dialog), id_(id), normal_(palette()) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPalette wanted = normal_;
+    if (const std::optional<Colour> colour = dialog_.label_colour(id_)) {
+      wanted.setColor(QPalette::WindowText, QColor(colour->red, colour->green, colour->blue));
+    }
+    if (wanted != palette()) setPalette(wanted);
+    QLabel::paintEvent(event);
+  }
+
+ private:
+  Dialog& dialog_;
+  int id_;
+  QPalette normal_;
+};
+
+class LabelView : public ControlView {
+ public:
+  LabelView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
+      : ControlView(dialog, spec.id), label_(new ColouredLabel(dialog, spec.id, parent)) {
+    label_->setTextFormat(Qt::PlainText);
+  }
+  QWidget* widget() const override { return label_; }
+  bool named_by_caption() const override { return true; }
+
+ protected:
+  // Any change of the control draws it again, so its colour is asked again.
+  void show_state(const ControlState& state) override {
+    const QString text = to_qt(state.text);
+    label_->setText(text);
+    label_->setAccessibleName(text);
+    label_->update();
+  }
+
+ private:
+  ColouredLabel* label_;
+};
+
+class GroupView : public ControlView {
+ public:
+  GroupView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
+      : ControlView(dialog, spec.id), box_(new QGroupBox(parent)), normal_(box_->palette()) {}
+  QWidget* widget() const override { return box_; }
+  bool named_by_caption() const override { return true; }
+
+ protected:
+  void show_state(const ControlState& state) override {
+    const QString text = to_qt(state.text);
+    box_->setTitle(text);
+    box_->setAccessibleName(text);
+  }
+  // A disabled group box only greys its caption: the controls inside keep their own state.
+  void show_enabled(bool enabled) override {
+    QPalette palette = normal_;
+    if (!enabled) palette.setColor(QPalette::WindowText, normal_.color(QPalette::Disabled, QPalette::WindowText));
+    box_->setPalette(palette);
+  }
+
+ private:
+  QGroupBox* box_;
+  QPalette normal_;
+};
+
+// Room for the typing limit: a digit per byte (a Chinese character takes two bytes and about two digits'
+// width), within bounds that keep both tiny and huge limits readable.
+int width_for_limit(const QWidget& widget, int limit) {
+  constexpr int FRAME = 14;
+  constexpr int NARROWEST = 36;
+  constexpr int WIDEST = 360;
+  const int digit = QFontMetrics(widget.font()).horizontalAdvance(QLatin1Char('0'));
+  return std::clamp(digit * limit + FRAME, NARROWEST, WIDEST);
+}
+
+// A one-line edit whose preferred width follows its typing limit instead of Qt's fixed default.
+class LimitedLineEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  void set_limit(int limit) {
+    if (limit == limit_) return;
+    limit_ = limit;
+    setMinimumWidth(limit > 0 ? width_for_limit(*this, limit) : 0);
+    updateGeometry();
+  }
+  QSize sizeHint() const override {
+    QSize size = QLineEdit::sizeHint();
+    if (limit_ > 0) size.setWidth(width_for_limit(*this, limit_));
+    return size;
+  }
+
+ private:
+  int limit_ = 0;
+};
+
+class LineEditView : public ControlView {
+ public:
+  LineEditView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
+      : ControlView(dialog, spec.id), line_(new LimitedLineEdit(parent)) {
+    line_->setReadOnly((spec.styles & STYLE_READ_ONLY) != 0);
+    route_typing(*line_, dialog, *this);
+  }
+  QWidget* widget() const override { return line_; }
+
+ protected:
+  void show_state(const ControlState& state) override {
+    const QString text = to_qt(state.text);
+    if (line_->text() != text) line_->setText(text);
+    line_->set_limit(state.limit);
+  }
+
+ private:
+  LimitedLineEdit* line_;
+};
+
+class TextEditView : public ControlView {
+ public:
+  TextEditView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
+      : ControlView(dialog, spec.id), text_(new QPlainTextEdit(parent)) {
+    text_->setReadOnly((spec.styles & STYLE_READ_ONLY) != 0);
+    text_->setTabChangesFocus(true);
+    route_typing(*text_, dialog, *this);
+  }
+  QWidget* widget() const override { return text_; }
+
+ protected:
+  void show_state(const ControlState& state) override {
+    const QString text = to_qt_lines(state.text);
+    if (text_->toPlainText() != text) text_->setPlainText(text);
+  }
+
+ private:
+  QPlainTextEdit* text_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> make_label_view(Dialog& dialog, const ControlSpec& spec, QWidget* parent) {
+  return std::make_unique<LabelView>(dialog, spec, parent);
+}
+
+std::unique_ptr<ControlView> make_group_view(Dialog& dialog, const ControlSpec& spec, QWidget* parent) {
+  return std::make_unique<GroupView>(dialog, spec, parent);
+}
+
+std::unique_ptr<ControlView> make_edit_view(Dialog& dialog, const ControlSpec& spec, QWidget* parent) {
+  if ((spec.styles & STYLE_MULTILINE) != 0) return std::make_unique<TextEditView>(dialog, spec, parent);
+  return std::make_unique<LineEditView>(dialog, spec, parent);
+}
+
+}  // namespace tanager::ui
