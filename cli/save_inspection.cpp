@@ -7,29 +7,34 @@
 namespace tanager::cli {
 namespace {
 
-BlockReport general_report(std::span<const uint8_t> half) {
-  BlockReport block;
-  block.save_counter = read_u32(half, GENERAL_SAVE_COUNTER);
-  block.block_counter = read_u32(half, GENERAL_BLOCK_COUNTER);
-  block.size = read_u32(half, GENERAL_FOOTER_SIZE);
-  block.signature = read_u32(half, GENERAL_FOOTER_SIGNATURE);
-  block.block_id = read_u16(half, GENERAL_FOOTER_BLOCK_ID);
-  block.crc_stored = read_u16(half, GENERAL_CRC);
-  block.crc_computed = crc16(half.first(GENERAL_CHECKED_LENGTH));
-  return block;
-}
+// Where one block's footer words and checksum lie, from the start of the block.
+struct BlockLayout {
+  uint32_t start, checked_length, save_counter, block_counter, size, signature, block_id, crc;
+};
 
-BlockReport storage_report(std::span<const uint8_t> half) {
-  const auto storage = half.subspan(STORAGE_BLOCK_START, STORAGE_BLOCK_LENGTH);
-  BlockReport block;
-  block.save_counter = read_u32(storage, STORAGE_SAVE_COUNTER);
-  block.block_counter = read_u32(storage, STORAGE_BLOCK_COUNTER);
-  block.size = read_u32(storage, STORAGE_FOOTER_SIZE);
-  block.signature = read_u32(storage, STORAGE_FOOTER_SIGNATURE);
-  block.block_id = read_u16(storage, STORAGE_FOOTER_BLOCK_ID);
-  block.crc_stored = read_u16(storage, STORAGE_CRC);
-  block.crc_computed = crc16(storage.first(STORAGE_CHECKED_LENGTH));
-  return block;
+constexpr BlockLayout GENERAL_LAYOUT{0,
+                                     GENERAL_CHECKED_LENGTH,
+                                     GENERAL_SAVE_COUNTER,
+                                     GENERAL_BLOCK_COUNTER,
+                                     GENERAL_FOOTER_SIZE,
+                                     GENERAL_FOOTER_SIGNATURE,
+                                     GENERAL_FOOTER_BLOCK_ID,
+                                     GENERAL_CRC};
+constexpr BlockLayout STORAGE_LAYOUT{STORAGE_BLOCK_START,     STORAGE_CHECKED_LENGTH,   STORAGE_SAVE_COUNTER,
+                                     STORAGE_BLOCK_COUNTER,   STORAGE_FOOTER_SIZE,      STORAGE_FOOTER_SIGNATURE,
+                                     STORAGE_FOOTER_BLOCK_ID, STORAGE_CRC};
+
+BlockReport block_report(std::span<const uint8_t> half, const BlockLayout& layout) {
+  const auto block = half.subspan(layout.start);
+  BlockReport report;
+  report.save_counter = read_u32(block, layout.save_counter);
+  report.block_counter = read_u32(block, layout.block_counter);
+  report.size = read_u32(block, layout.size);
+  report.signature = read_u32(block, layout.signature);
+  report.block_id = read_u16(block, layout.block_id);
+  report.crc_stored = read_u16(block, layout.crc);
+  report.crc_computed = crc16(block.first(layout.checked_length));
+  return report;
 }
 
 // Why select_blocks chose the half it chose, by the same steps.
@@ -66,8 +71,8 @@ SaveInspection inspect_save(const SaveImage& image) {
     HalfReport report;
     report.base = h * HALF_LENGTH;
     report.blank = read_u32(half, START_TIME) == BLANK_HALF_MARK;
-    report.general = general_report(half);
-    report.storage = storage_report(half);
+    report.general = block_report(half, GENERAL_LAYOUT);
+    report.storage = block_report(half, STORAGE_LAYOUT);
     inspection.halves.push_back(report);
   }
   inspection.reason = choice_reason(image, inspection.halves);

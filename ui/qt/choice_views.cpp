@@ -37,6 +37,8 @@ class ComboBoxView : public ControlView {
  public:
   ComboBoxView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
       : ControlView(dialog, spec.id), combo_(new QComboBox(parent)) {
+    // Like an edit, a choice takes the room a row has to spare, not its label.
+    combo_->setSizePolicy(QSizePolicy::Expanding, combo_->sizePolicy().verticalPolicy());
     if ((spec.styles & STYLE_EDITABLE) != 0) {
       combo_->setEditable(true);
       // The model alone decides the entries and the text: no completion, no entry added by Return.

@@ -135,10 +135,22 @@ class LineEditView : public ControlView {
   LimitedLineEdit* line_;
 };
 
+// Several lines of text, a few lines tall unless the layout gives it more.
+class LinesEdit : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  QSize sizeHint() const override {
+    constexpr int LINES = 4;
+    QSize size = QPlainTextEdit::sizeHint();
+    size.setHeight(fontMetrics().lineSpacing() * LINES + 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()));
+    return size;
+  }
+};
+
 class TextEditView : public ControlView {
  public:
   TextEditView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
-      : ControlView(dialog, spec.id), text_(new QPlainTextEdit(parent)) {
+      : ControlView(dialog, spec.id), text_(new LinesEdit(parent)) {
     text_->setReadOnly((spec.styles & STYLE_READ_ONLY) != 0);
     text_->setTabChangesFocus(true);
     route_typing(*text_, dialog, *this);
@@ -152,7 +164,7 @@ class TextEditView : public ControlView {
   }
 
  private:
-  QPlainTextEdit* text_;
+  LinesEdit* text_;
 };
 
 }  // namespace
