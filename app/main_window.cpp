@@ -18,7 +18,9 @@ namespace id = main_ids;
 
 constexpr uint32_t PARTY_OFFSET = 0xA0;
 constexpr uint32_t PARTY_RECORD_LENGTH = 236;
-constexpr int PARTY_LABEL_IDS[] = {119, 120, 121, 122, 123, 124, -1};
+// The party labels as the slot-label refresh takes them, ended by a negative id.
+constexpr int PARTY_LABEL_IDS[] = {id::PARTY_LABELS[0], id::PARTY_LABELS[1], id::PARTY_LABELS[2],
+                                   id::PARTY_LABELS[3], id::PARTY_LABELS[4], id::PARTY_LABELS[5], -1};
 
 constexpr const char* CREDIT_LINE = "TANAGER for Platinum：口袋妖怪白金版存档编辑器，读取、修改并保存游戏存档";
 
@@ -103,12 +105,6 @@ void MainWindow::edit_list(ui::Dialog& dialog, int button) {
   if (const ItemPocket* pocket = pocket_of_button(button)) {
     run_item_list_editor(app_.shell(), &dialog, app_.image(), *pocket);
   }
-}
-
-void MainWindow::refresh_party_place(ui::Dialog& dialog, int place) {
-  SaveImage& image = app_.image();
-  refresh_slot_labels(dialog, place, 0, 0, image.present ? image.general() : std::span<const uint8_t>{},
-                      party_labels_, app_);
 }
 
 void MainWindow::on_close(ui::Dialog& dialog) {

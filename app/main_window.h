@@ -28,17 +28,13 @@ class MainWindow : public ui::DialogHandler {
   std::optional<ui::Colour> on_label_colour(ui::Dialog& dialog, int id) override;
   void on_files_dropped(ui::Dialog& dialog, const std::vector<std::string>& paths) override;
 
-  // The labels of the party places: general block offset 0xA0, party records of 236 bytes.
-  const SlotLabelDescriptor& party_labels() const { return party_labels_; }
-  // Relabels one party place from the image, or clears its label without an image.
-  void refresh_party_place(ui::Dialog& dialog, int place);
-
  private:
   // The item-list editor on the bag pocket or underground list of a button; other buttons do nothing.
   void edit_list(ui::Dialog& dialog, int button);
 
   Application& app_;
   std::array<ui::Colour, main_ids::PARTY_PLACES> party_colours_{};
+  // The party places: general block offset 0xA0, party records of 236 bytes.
   SlotLabelDescriptor party_labels_;
   TrainerForm form_;
 };

@@ -2,6 +2,8 @@
 
 #include "app/load_setting_dialog.h"
 #include "app/main_window_template.h"
+#include "app/records_editor.h"
+#include "editors/item_list_editor.h"
 
 namespace tanager {
 
@@ -9,6 +11,8 @@ std::vector<const ui::DialogTemplate*> all_templates() {
   return {
       &main_window_template(),
       &load_setting_template(),
+      &item_list_editor_template(),
+      &records_editor_template(),
   };
 }
 

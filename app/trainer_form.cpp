@@ -10,16 +10,12 @@
 #include "monster/game_text.h"
 #include "monster/name_tables.h"
 #include "save/game_date.h"
+#include "save/trainer_fields.h"
 
 namespace tanager {
 namespace {
 
 namespace id = main_ids;
-
-// General block fields of the form.
-constexpr uint32_t GENDER_OFFSET = 0x80;
-constexpr uint32_t POKEDEX_OFFSET = 0x1642;
-constexpr uint32_t NATIONAL_POKEDEX_OFFSET = 0x1643;
 
 // A number of the general block shown in one edit and clamped to `max` when stored.
 struct NumberField {
@@ -29,19 +25,19 @@ struct NumberField {
   uint32_t max;
 };
 
-constexpr NumberField TRAINER_ID{id::TRAINER_ID, 0x78, 2, 65535};
-constexpr NumberField SECRET_ID{id::SECRET_ID, 0x7A, 2, 65535};
-constexpr NumberField MONEY{id::MONEY, 0x7C, 4, 999999};
-constexpr NumberField APPEARANCE{id::APPEARANCE_EDIT, 0x83, 1, 255};
-constexpr NumberField PLAY_HOURS{id::PLAY_HOURS, 0x8A, 2, 999};
-constexpr NumberField PLAY_MINUTES{id::PLAY_MINUTES, 0x8C, 1, 59};
-constexpr NumberField PLAY_SECONDS{id::PLAY_SECONDS, 0x8D, 1, 59};
-constexpr NumberField PARTY_COUNT{id::PARTY_COUNT, 0x9C, 1, 6};
-constexpr NumberField MAP{id::MAP, 0x1280, 2, 65535};
-constexpr NumberField POSITION_X{id::X, 0x287E, 2, 65535};
-constexpr NumberField POSITION_Y{id::Y, 0x2882, 2, 65535};
-constexpr NumberField POSITION_Z{id::Z, 0x2886, 2, 65535};
-constexpr NumberField REPEL_STEPS{id::REPEL_STEPS, 0x8073, 1, 255};
+constexpr NumberField TRAINER_ID_FIELD{id::TRAINER_ID, TRAINER_ID, 2, 65535};
+constexpr NumberField SECRET_ID_FIELD{id::SECRET_ID, TRAINER_SECRET_ID, 2, 65535};
+constexpr NumberField MONEY_FIELD{id::MONEY, TRAINER_MONEY, 4, 999999};
+constexpr NumberField APPEARANCE_FIELD{id::APPEARANCE_EDIT, TRAINER_LINK_APPEARANCE, 1, 255};
+constexpr NumberField PLAY_HOURS_FIELD{id::PLAY_HOURS, TRAINER_PLAY_HOURS, 2, 999};
+constexpr NumberField PLAY_MINUTES_FIELD{id::PLAY_MINUTES, TRAINER_PLAY_MINUTES, 1, 59};
+constexpr NumberField PLAY_SECONDS_FIELD{id::PLAY_SECONDS, TRAINER_PLAY_SECONDS, 1, 59};
+constexpr NumberField PARTY_COUNT_FIELD{id::PARTY_COUNT, PARTY_COUNT, 1, 6};
+constexpr NumberField MAP_FIELD{id::MAP, WORLD_MAP, 2, 65535};
+constexpr NumberField POSITION_X_FIELD{id::X, WORLD_X, 2, 65535};
+constexpr NumberField POSITION_Y_FIELD{id::Y, WORLD_Y, 2, 65535};
+constexpr NumberField POSITION_Z_FIELD{id::Z, WORLD_Z, 2, 65535};
+constexpr NumberField REPEL_STEPS_FIELD{id::REPEL_STEPS, REPEL_STEPS, 1, 255};
 
 // The edits the reset empties, in its order, with their typing limits in GBK bytes.
 struct EditLimit {
@@ -92,8 +88,8 @@ struct NameField {
   std::size_t size;
 };
 
-constexpr NameField TRAINER_NAME{id::TRAINER_NAME, 0x68, TRAINER_NAME_SIZE};
-constexpr NameField RIVAL_NAME{id::RIVAL_NAME, 0x27E8, RIVAL_NAME_SIZE};
+constexpr NameField TRAINER_NAME_FIELD{id::TRAINER_NAME, TRAINER_NAME, TRAINER_NAME_SIZE};
+constexpr NameField RIVAL_NAME_FIELD{id::RIVAL_NAME, RIVAL_NAME, RIVAL_NAME_SIZE};
 
 void show_name(ui::Dialog& window, std::span<const uint8_t> general, const NameField& field) {
   window.set_text(field.edit, game_text_to_gbk(general.subspan(field.offset, field.size)));
@@ -104,7 +100,7 @@ void commit_name(const ui::Dialog& window, std::span<uint8_t> general, const Nam
 }
 
 void show_start_time(ui::Dialog& window, std::span<const uint8_t> general) {
-  const GameDate date = seconds_to_date(read_u32(general, START_TIME));
+  const GameDate date = seconds_to_date(read_u32(general, TRAINER_START_TIME));
   window.set_uint(id::START_YEAR, date.year);
   window.set_uint(id::START_MONTH, date.month + 1);
   window.set_uint(id::START_DAY, date.day + 1);
@@ -124,7 +120,7 @@ void commit_start_time(const ui::Dialog& window, std::span<uint8_t> general) {
   const uint32_t hour = read_clamped(window, id::START_HOUR, 0, 23);
   const uint32_t minute = read_clamped(window, id::START_MINUTE, 0, 59);
   const uint32_t second = read_clamped(window, id::START_SECOND, 0, 59);
-  write_u32(general, START_TIME, date_to_seconds(year, month - 1, day - 1, hour, minute, second));
+  write_u32(general, TRAINER_START_TIME, date_to_seconds(year, month - 1, day - 1, hour, minute, second));
 }
 
 void show_check(ui::Dialog& window, std::span<const uint8_t> general, int check_box, uint32_t offset) {
@@ -193,25 +189,25 @@ void TrainerForm::show_main_form(SaveImage& image) {
 
   const std::span<const uint8_t> general = image.general();
   refresh_slot_labels(window, -1, 0, 0, general, party_labels_, errors_);
-  show_number(window, general, TRAINER_ID);
-  show_number(window, general, SECRET_ID);
-  show_number(window, general, APPEARANCE);  // its change notification moves the list along
-  show_name(window, general, TRAINER_NAME);
-  show_name(window, general, RIVAL_NAME);
-  show_number(window, general, MONEY);
-  show_number(window, general, PLAY_HOURS);
-  show_number(window, general, PLAY_MINUTES);
-  show_number(window, general, PLAY_SECONDS);
+  show_number(window, general, TRAINER_ID_FIELD);
+  show_number(window, general, SECRET_ID_FIELD);
+  show_number(window, general, APPEARANCE_FIELD);  // its change notification moves the list along
+  show_name(window, general, TRAINER_NAME_FIELD);
+  show_name(window, general, RIVAL_NAME_FIELD);
+  show_number(window, general, MONEY_FIELD);
+  show_number(window, general, PLAY_HOURS_FIELD);
+  show_number(window, general, PLAY_MINUTES_FIELD);
+  show_number(window, general, PLAY_SECONDS_FIELD);
   show_start_time(window, general);
-  window.select_radio(read_u8(general, GENDER_OFFSET) == 0 ? id::MALE : id::FEMALE);
-  show_check(window, general, id::POKEDEX, POKEDEX_OFFSET);
-  show_check(window, general, id::NATIONAL_POKEDEX, NATIONAL_POKEDEX_OFFSET);
-  show_number(window, general, MAP);
-  show_number(window, general, POSITION_X);
-  show_number(window, general, POSITION_Y);
-  show_number(window, general, POSITION_Z);
-  show_number(window, general, REPEL_STEPS);
-  show_number(window, general, PARTY_COUNT);
+  window.select_radio(read_u8(general, TRAINER_GENDER) == 0 ? id::MALE : id::FEMALE);
+  show_check(window, general, id::POKEDEX, POKEDEX_OBTAINED);
+  show_check(window, general, id::NATIONAL_POKEDEX, NATIONAL_POKEDEX);
+  show_number(window, general, MAP_FIELD);
+  show_number(window, general, POSITION_X_FIELD);
+  show_number(window, general, POSITION_Y_FIELD);
+  show_number(window, general, POSITION_Z_FIELD);
+  show_number(window, general, REPEL_STEPS_FIELD);
+  show_number(window, general, PARTY_COUNT_FIELD);
 }
 
 void TrainerForm::commit_main_form(SaveImage& image) {
@@ -220,35 +216,35 @@ void TrainerForm::commit_main_form(SaveImage& image) {
   convert_size_class(window, image);
 
   std::span<uint8_t> general = image.general();
-  commit_number(window, general, TRAINER_ID);
-  commit_number(window, general, SECRET_ID);
-  commit_number(window, general, APPEARANCE);
-  commit_name(window, general, TRAINER_NAME);
-  commit_name(window, general, RIVAL_NAME);
-  commit_number(window, general, MONEY);
-  commit_number(window, general, PLAY_HOURS);
-  commit_number(window, general, PLAY_MINUTES);
-  commit_number(window, general, PLAY_SECONDS);
+  commit_number(window, general, TRAINER_ID_FIELD);
+  commit_number(window, general, SECRET_ID_FIELD);
+  commit_number(window, general, APPEARANCE_FIELD);
+  commit_name(window, general, TRAINER_NAME_FIELD);
+  commit_name(window, general, RIVAL_NAME_FIELD);
+  commit_number(window, general, MONEY_FIELD);
+  commit_number(window, general, PLAY_HOURS_FIELD);
+  commit_number(window, general, PLAY_MINUTES_FIELD);
+  commit_number(window, general, PLAY_SECONDS_FIELD);
   commit_start_time(window, general);
-  write_u8(general, GENDER_OFFSET, window.checked(id::MALE) ? 0 : window.checked(id::FEMALE) ? 1 : 0);
+  write_u8(general, TRAINER_GENDER, window.checked(id::MALE) ? 0 : window.checked(id::FEMALE) ? 1 : 0);
 
   fill_chosen_pockets(window, image);
 
   general = image.general();
-  commit_check(window, general, id::POKEDEX, POKEDEX_OFFSET);
-  commit_check(window, general, id::NATIONAL_POKEDEX, NATIONAL_POKEDEX_OFFSET);
-  commit_number(window, general, MAP);
-  commit_number(window, general, POSITION_X);
-  commit_number(window, general, POSITION_Y);
-  commit_number(window, general, POSITION_Z);
-  commit_number(window, general, REPEL_STEPS);
-  commit_number(window, general, PARTY_COUNT);
+  commit_check(window, general, id::POKEDEX, POKEDEX_OBTAINED);
+  commit_check(window, general, id::NATIONAL_POKEDEX, NATIONAL_POKEDEX);
+  commit_number(window, general, MAP_FIELD);
+  commit_number(window, general, POSITION_X_FIELD);
+  commit_number(window, general, POSITION_Y_FIELD);
+  commit_number(window, general, POSITION_Z_FIELD);
+  commit_number(window, general, REPEL_STEPS_FIELD);
+  commit_number(window, general, PARTY_COUNT_FIELD);
 }
 
 void TrainerForm::appearance_edit_changed() {
   if (!window_ || busy_) return;
   busy_ = true;
-  const uint32_t number = std::min(window_->get_uint_or_zero(id::APPEARANCE_EDIT), APPEARANCE.max);
+  const uint32_t number = std::min(window_->get_uint_or_zero(id::APPEARANCE_EDIT), APPEARANCE_FIELD.max);
   const int row = window_->find_exact(id::APPEARANCE_COMBO,
                                       name_of(link_appearance_names(), static_cast<int>(number)));
   window_->select_entry(id::APPEARANCE_COMBO, std::max(row, 0));

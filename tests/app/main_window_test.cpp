@@ -9,7 +9,8 @@
 #include "editors/item_list_editor.h"
 #include "app/records_editor.h"
 #include "tests/app/main_window_session.h"
-#include "tests/app/party_records.h"
+#include "tests/app/stored_monsters.h"
+#include "monster/monster_record.h"
 
 namespace tanager::testkit {
 namespace {
@@ -186,9 +187,9 @@ TEST_F(MainWindowTest, PartyLabelsShowNicknamesInGenderColours) {
     int place;
     std::vector<uint8_t> record;
   } places[] = {
-      {0, stored_party_monster(1, 0x000000FF, male)},
-      {2, stored_party_monster(1, 0x0000001E, female)},
-      {3, stored_party_monster(81, 0x00000010, genderless)},
+      {0, stored_monster(MONSTER_PARTY_SIZE, 1, 0x000000FF, male)},
+      {2, stored_monster(MONSTER_PARTY_SIZE, 1, 0x0000001E, female)},
+      {3, stored_monster(MONSTER_PARTY_SIZE, 81, 0x00000010, genderless)},
   };
   for (const auto& place : places) {
     for (std::size_t i = 0; i < place.record.size(); ++i) {

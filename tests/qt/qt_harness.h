@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/qt/dialog_window.h"
 #include "ui/qt/qt_shell.h"
+
+// Readable failure messages for Qt's strings.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace tanager::ui::qt_test {
 

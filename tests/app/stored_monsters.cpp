@@ -1,4 +1,4 @@
-#include "tests/app/party_records.h"
+#include "tests/app/stored_monsters.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 
 namespace tanager::testkit {
 
-std::vector<uint8_t> stored_party_monster(uint16_t species, uint32_t pid, const std::string& nickname) {
-  std::vector<uint8_t> plain(MONSTER_PARTY_SIZE, 0);
+std::vector<uint8_t> stored_monster(std::size_t length, uint16_t species, uint32_t pid, const std::string& nickname) {
+  std::vector<uint8_t> plain(length, 0);
   write_u32(plain, FIELD_PID, pid);
   write_u16(plain, FIELD_SPECIES, species);
   gbk_to_game_text(std::span<uint8_t>(plain).subspan(FIELD_NICKNAME, FIELD_NICKNAME_SIZE), nickname, NAME_FILL);
   monster_update_checksum(plain);
-  std::vector<uint8_t> stored(MONSTER_PARTY_SIZE);
+  std::vector<uint8_t> stored(length);
   EXPECT_EQ(monster_crypt(stored, plain, MONSTER_ENCODE), 0);
   return stored;
 }

@@ -1,0 +1,147 @@
+// The Qt shell's message boxes and file dialogs: icons, buttons and answers; filters as Qt reads them,
+// the options each dialog is given, and paths returned in GBK.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/gbk.h"
+#include "tests/qt/qt_harness.h"
+#include "tests/testkit/testkit.h"
+#include "ui/qt/file_dialogs.h"
+
+namespace tanager::ui::qt_test {
+namespace {
+
+// What the dialog's own Open or Save button does (QFileDialog keeps accept() protected).
+void press_accept(QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); }
+
+struct BoxCase {
+  MessageKind kind;
+  QMessageBox::StandardButton pressed;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  int answer;
+};
+
+TEST(QtMessageBox, ShowsTheKindsIconAndButtonsAndAnswersWithTheSystemsIds) {
+  const BoxCase cases[] = {
+      {MessageKind::Error, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok, ID_OK},
+      {MessageKind::Question, QMessageBox::Yes, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, ID_YES},
+      {MessageKind::Question, QMessageBox::No, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, ID_NO},
+  };
+  QtShell shell;
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.answer);
+    on_next_modal([&c](QWidget& shown) {
+      auto* box = qobject_cast<QMessageBox*>(&shown);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->icon(), c.icon);
+      EXPECT_EQ(box->standardButtons(), c.buttons);
+      EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
+      EXPECT_EQ(box->text(), QString::fromUtf8("没有分配内存                  ."));  // blanks kept
+      box->button(c.pressed)->click();
+    });
+    EXPECT_EQ(shell.message_box(nullptr, gbk("没有分配内存                  ."), "Error", c.kind), c.answer);
+  }
+}
+
+TEST(QtFileDialog, FilterShowsTheDescriptionAndMatchesThePatterns) {
+  EXPECT_EQ(qt_filter({gbk("口袋白金存档  (*.sav,*.dat,*.0,*.nsd)"), "*.sav;*.dat;*.0;*.nsd"}),
+            QString::fromUtf8("口袋白金存档  (*.sav,*.dat,*.0,*.nsd) (*.sav *.dat *.0 *.nsd)"));
+  EXPECT_EQ(qt_filter({gbk("精灵文件"), "*.pkm"}), QString::fromUtf8("精灵文件 (*.pkm)"));
+}
+
+class QtFileDialogs : public testing::Test {
+ protected:
+  QtFileDialogs() {
+    std::ofstream(folder_ / "存档.sav") << "x";
+    options_.title = gbk("读取存档");
+    options_.filters = {{gbk("口袋白金存档  (*.sav,*.dat)"), "*.sav;*.dat"}, {gbk("所有文件 (*.*)"), "*.*"}};
+    options_.default_extension = "sav";
+  }
+  QString path(const std::string& name) const { return QString::fromStdString((folder_ / name).string()); }
+  std::string gbk_path(const std::string& name) const { return gbk((folder_ / name).string()); }
+
+  testkit::TempDir folder_;
+  FileDialogOptions options_;
+  QtShell shell_;
+};
+
+TEST_F(QtFileDialogs, OpenShowsTitleAndFiltersAndReturnsTheChosenFileInGbk) {
+  options_.must_exist = true;
+  on_next_modal([this](QWidget& shown) {
+    auto* dialog = qobject_cast<QFileDialog*>(&shown);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("读取存档"));
+    // Qt's own dialog shows runs of blanks as one.
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{QString::fromUtf8("口袋白金存档 (*.sav,*.dat) (*.sav *.dat)"),
+                                                  QString::fromUtf8("所有文件 (*.*) (*.*)")}));
+    EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().first());
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    dialog->selectFile(path("存档.sav"));
+    press_accept(*dialog);
+  });
+  EXPECT_EQ(shell_.open_files(nullptr, options_), std::vector<std::string>{gbk_path("存档.sav")});
+}
+
+TEST_F(QtFileDialogs, OpenOfAFileThatMustExistRefusesAMissingOneAndCancelGivesNothing) {
+  options_.must_exist = true;
+  bool stayed_open = false;
+  on_next_modal([&](QWidget& shown) {
+    auto* dialog = qobject_cast<QFileDialog*>(&shown);
+    ASSERT_NE(dialog, nullptr);
+    on_next_modal([](QWidget& warning) { warning.close(); });  // Qt's "file not found"
+    dialog->selectFile(path("缺少.sav"));
+    press_accept(*dialog);
+    stayed_open = dialog->isVisible();
+    dialog->reject();
+  });
+  EXPECT_EQ(shell_.open_files(nullptr, options_), std::nullopt);
+  EXPECT_TRUE(stayed_open);
+}
+
+TEST_F(QtFileDialogs, OpenOfSeveralFilesReturnsThemAll) {
+  std::ofstream(folder_ / "b.sav") << "x";
+  options_.multiple = true;
+  on_next_modal([this](QWidget& shown) {
+    auto* dialog = qobject_cast<QFileDialog*>(&shown);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+    dialog->selectFile(QStringLiteral("\"存档.sav\" \"b.sav\""));
+    dialog->setDirectory(path(""));
+    press_accept(*dialog);
+  });
+  std::optional<std::vector<std::string>> chosen = shell_.open_files(nullptr, options_);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->size(), 2u);
+}
+
+struct SaveCase {
+  bool overwrite_prompt;
+  const char* typed;
+  const char* returned;
+};
+
+TEST_F(QtFileDialogs, SaveAddsTheDefaultExtensionAndAsksBeforeReplacingOnlyWhenTold) {
+  const SaveCase cases[] = {{true, "新存档", "新存档.sav"}, {false, "存档.sav", "存档.sav"}, {false, "a.dat", "a.dat"}};
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    options_.overwrite_prompt = c.overwrite_prompt;
+    on_next_modal([&](QWidget& shown) {
+      auto* dialog = qobject_cast<QFileDialog*>(&shown);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+      EXPECT_EQ(dialog->testOption(QFileDialog::DontConfirmOverwrite), !c.overwrite_prompt);
+      dialog->selectFile(path(c.typed));
+      press_accept(*dialog);
+    });
+    EXPECT_EQ(shell_.save_file(nullptr, options_), gbk_path(c.returned));
+  }
+}
+
+}  // namespace
+}  // namespace tanager::ui::qt_test

@@ -1,0 +1,117 @@
+// The Qt shell's windows: closing asks the model, posted messages arrive on the user-interface thread
+// while the dialog runs, and dropped files reach the handler only when the model accepts them.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/gbk.h"
+#include "tests/qt/qt_harness.h"
+#include "tests/qt/smoke_template.h"
+
+namespace tanager::ui::qt_test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST(QtWindow, ClosingAsksTheHandlerAndTheWindowStaysUntilTheModelEnds) {
+  QtShell shell;
+  RecordingHandler handler;
+  handler.refuse_close = true;
+  const int result = run_window(shell, smoke_template(), handler, [&handler](DialogWindow& window) {
+    window.close();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.model().ended());
+    EXPECT_EQ(handler.take(), (Events{"close", "close"}));
+
+    handler.refuse_close = false;
+    window.close();  // the default handling presses Cancel
+  });
+  EXPECT_EQ(result, ID_CANCEL);
+  EXPECT_EQ(handler.take(), (Events{"close", "command 2 Clicked"}));
+}
+
+// Ends the dialog on the finishing message, as a transfer's progress dialog does.
+class WorkerHandler : public RecordingHandler {
+ public:
+  static constexpr int PROGRESS = 1;
+  static constexpr int FINISHED = 2;
+  std::thread::id ui_thread = std::this_thread::get_id();
+  bool always_on_ui_thread = true;
+
+  void on_posted(Dialog& dialog, int message, intptr_t value) override {
+    always_on_ui_thread = always_on_ui_thread && std::this_thread::get_id() == ui_thread;
+    RecordingHandler::on_posted(dialog, message, value);
+    if (message == FINISHED) dialog.end(ID_OK);
+  }
+};
+
+TEST(QtWindow, MessagesPostedFromAnotherThreadArriveInOrderOnTheUserInterfaceThread) {
+  QtShell shell;
+  WorkerHandler handler;
+  constexpr int STEPS = 50;
+  const int result = run_window(shell, smoke_template(), handler, [](DialogWindow& window) {
+    Dialog& dialog = window.model();
+    std::thread worker([&dialog] {
+      for (int step = 0; step < STEPS; ++step) dialog.post(WorkerHandler::PROGRESS, step);
+      dialog.post(WorkerHandler::FINISHED, 0);
+      dialog.post(WorkerHandler::PROGRESS, STEPS);  // after the end: dropped
+    });
+    worker.join();
+  });
+  EXPECT_EQ(result, ID_OK);
+  Events expected;
+  for (int step = 0; step < STEPS; ++step) expected.push_back("posted 1 " + std::to_string(step));
+  expected.push_back("posted 2 0");
+  EXPECT_EQ(handler.take(), expected);
+  EXPECT_TRUE(handler.always_on_ui_thread);
+
+  Dialog idle(smoke_template(), nullptr, shell, handler);
+  shell.post(idle, WorkerHandler::PROGRESS, 0);  // not running in the shell
+  QCoreApplication::processEvents();
+  EXPECT_EQ(handler.take(), Events{});
+}
+
+struct DropCase {
+  const char* what;
+  bool accept_files;
+  bool on_edit;  // dropped onto an edit, which would take a path as text, or onto the window itself
+};
+
+TEST(QtWindow, DroppedFilesReachTheHandlerAsGbkPathsOnlyWhenTheModelAcceptsThem) {
+  const DropCase cases[] = {
+      {"accepted onto an edit", true, true},
+      {"accepted onto the window", true, false},
+      {"not accepted", false, false},
+  };
+  for (const DropCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QtShell shell;
+    RecordingHandler handler;
+    handler.init = [&c](Dialog& dialog) { dialog.accept_files(c.accept_files); };
+    run_window(shell, smoke_template(), handler, [&](DialogWindow& window) {
+      QMimeData files;
+      files.setUrls({QUrl::fromLocalFile(QString::fromUtf8("/tmp/口袋 存档.sav")), QUrl::fromLocalFile("/tmp/b.dat")});
+      files.setText(QStringLiteral("not to be typed"));
+      QWidget* target = c.on_edit ? static_cast<QWidget*>(control<QLineEdit>(window, NAME_EDIT)) : &window;
+      QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &enter);
+      EXPECT_EQ(enter.isAccepted(), c.accept_files);
+      QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &drop);
+      const Events expected = c.accept_files ? Events{"dropped " + gbk("/tmp/口袋 存档.sav") + " /tmp/b.dat"} : Events{};
+      EXPECT_EQ(handler.take(), expected);
+      EXPECT_EQ(window.model().text(NAME_EDIT), "");
+      window.model().end(ID_CANCEL);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace tanager::ui::qt_test
