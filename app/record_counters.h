@@ -1,6 +1,7 @@
 // The record counters of the general block that the records editor shows: the underground statistics,
 // the battle facility streaks and the battle points, each with its edit, width and largest value. The
-// time of the first Hall of Fame entry is a date and has an entry of its own.
+// time of the first Hall of Fame entry is a date and lies among the trainer's fields
+// (save/trainer_fields.h).
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,6 @@
 namespace tanager {
 
 class SaveImage;
-
-inline constexpr uint32_t FIRST_CLEAR_TIME = 0x003C;  // u32 seconds since 2000-01-01 00:00:00
 
 inline constexpr uint32_t UNDERGROUND_PEOPLE_MET = 0x3CB4;
 inline constexpr uint32_t UNDERGROUND_FURNITURE_DUG = 0x3CB8;
@@ -24,12 +23,12 @@ inline constexpr uint32_t BATTLE_STREAKS = 0x68E0;
 inline constexpr uint32_t BATTLE_POINTS = 0x7234;
 
 struct RecordCounter {
-  int edit;          // control id in the records editor
+  int edit;             // control id in the records editor
   const char* caption;  // UTF-8 label beside the edit
-  uint32_t offset;   // general block offset
-  uint32_t width;    // 2 or 4 bytes
-  int digits;        // typing limit of the edit
-  uint32_t limit;    // largest value stored
+  uint32_t offset;      // general block offset
+  uint32_t width;       // 2 or 4 bytes
+  int digits;           // typing limit of the edit
+  uint32_t limit;       // largest value stored
 };
 
 // The underground counters, in the order the editor writes them.

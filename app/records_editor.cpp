@@ -7,6 +7,7 @@
 #include "base/le.h"
 #include "save/game_date.h"
 #include "save/save_image.h"
+#include "save/trainer_fields.h"
 
 namespace tanager {
 
@@ -110,7 +111,7 @@ class RecordsEditor : public ui::DialogHandler {
     for (const RecordCounter& counter : battle_counters()) clear_edit(dialog, counter.edit, counter.digits);
     if (!image_.present) return;
 
-    const GameDate date = seconds_to_date(read_u32(image_.general(), FIRST_CLEAR_TIME));
+    const GameDate date = seconds_to_date(read_u32(image_.general(), TRAINER_FIRST_CLEAR_TIME));
     dialog.set_uint(TIME_PARTS[YEAR].edit, date.year);
     dialog.set_uint(TIME_PARTS[MONTH].edit, date.month + 1);
     dialog.set_uint(TIME_PARTS[DAY].edit, date.day + 1);
@@ -146,7 +147,7 @@ class RecordsEditor : public ui::DialogHandler {
     const uint32_t time =
         date_to_seconds(time_part(dialog, YEAR), time_part(dialog, MONTH) - 1, time_part(dialog, DAY) - 1,
                         time_part(dialog, HOUR), time_part(dialog, MINUTE), time_part(dialog, SECOND));
-    write_u32(image_.general(), FIRST_CLEAR_TIME, time);
+    write_u32(image_.general(), TRAINER_FIRST_CLEAR_TIME, time);
     for (const RecordCounter& counter : underground_counters())
       write_counter(image_, counter, dialog.get_uint_or_zero(counter.edit));
     for (const RecordCounter& counter : battle_counters())

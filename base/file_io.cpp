@@ -106,10 +106,12 @@ void flush_folder(const std::string& folder) {
 
 FileContent read_whole_file(const std::string& gbk_path, std::size_t max_length) {
   const std::string path = gbk_to_utf8(gbk_path);
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opening a named pipe would otherwise wait for a writer that never comes; on a plain file the flag
+  // changes nothing.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.is_open()) return {FileError::open_failed, {}};
   struct stat info;
-  // A folder or a device has no length to read; dropping a folder on the window lands here.
+  // A folder, a pipe or a device has no length to read; dropping a folder on the window lands here.
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {FileError::open_failed, {}};
   const auto length = static_cast<uint64_t>(info.st_size);
   if (length > max_length) return {FileError::too_long, {}};

@@ -39,9 +39,33 @@ std::string open_failure(const std::string& utf8_path) {
   return "cannot open";
 }
 
-void report(const std::string& text) { std::fprintf(stderr, "tanager-cli: %s\n", text.c_str()); }
+namespace {
 
-void print(const std::string& text) { std::printf("%s\n", text.c_str()); }
+// A control character inside a line (the game's line break in a nickname, a line feed in a file name)
+// would split the line or steer the terminal; it is shown as an escape, so every line stays one line.
+std::string one_line(const std::string& text) {
+  std::string line;
+  for (const unsigned char c : text) {
+    if (c >= 0x20 && c != 0x7F) {
+      line += static_cast<char>(c);
+    } else if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      line += escaped;
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+void report(const std::string& text) { std::fprintf(stderr, "tanager-cli: %s\n", one_line(text).c_str()); }
+
+void print(const std::string& text) { std::printf("%s\n", one_line(text).c_str()); }
 
 void StderrErrors::show_error(const std::string& gbk_text) {
   ++count_;

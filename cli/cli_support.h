@@ -30,7 +30,8 @@ std::optional<Arguments> parse_arguments(const std::vector<std::string>& words, 
 // Why a file could not be opened: missing, a folder, or not readable.
 std::string open_failure(const std::string& utf8_path);
 
-// One line "tanager-cli: <text>" on standard error.
+// One line "tanager-cli: <text>" on standard error. Here and in print, control characters in the text
+// are shown as escapes (\n, \r, \xNN), so a line is always one line.
 void report(const std::string& text);
 
 // Collects the core's messages (GBK) and prints them as UTF-8 lines on standard error.

@@ -1,7 +1,6 @@
 // tanager-cli: the editor's core from a terminal. It reads no setting and changes a file only when a
 // command says so, always with the core's atomic write.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,21 +28,12 @@ const char* USAGE =
     "\n"
     "Exit status: 0 done, 1 a checked save is unsound, 2 the command could not do its work.\n";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  tanager::crc16_init();
-  if (argc < 2) {
-    std::fputs(USAGE, stderr);
-    return tanager::cli::EXIT_ERROR;
-  }
-  const std::string command = argv[1];
+int run_command(const std::string& command, const std::vector<std::string>& words) {
+  using namespace tanager::cli;
   if (command == "--help" || command == "-h" || command == "help") {
     std::fputs(USAGE, stdout);
-    return tanager::cli::EXIT_OK;
+    return EXIT_OK;
   }
-  const std::vector<std::string> words(argv + 2, argv + argc);
-  using namespace tanager::cli;
   if (command == "info") return command_info(words);
   if (command == "check") return command_check(words);
   if (command == "fix") return command_fix(words);
@@ -53,4 +43,21 @@ int main(int argc, char** argv) {
   if (command == "monster") return command_monster(words);
   report("unknown command " + command + " (tanager-cli --help lists them)");
   return EXIT_ERROR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tanager::crc16_init();
+  if (argc < 2) {
+    std::fputs(USAGE, stderr);
+    return tanager::cli::EXIT_ERROR;
+  }
+  const int status = run_command(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+  // A report that did not reach its file (a full disk) must not pass for one that did.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    tanager::cli::report("cannot write the output");
+    return tanager::cli::EXIT_ERROR;
+  }
+  return status;
 }

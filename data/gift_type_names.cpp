@@ -5,7 +5,7 @@ namespace tanager {
 
 namespace {
 
-constexpr NameRow GIFT_TYPE_NAME_ROWS[] = {
+constexpr NameRow GIFT_TYPES[] = {
     {0, "(空缺)"},
     {1, "口袋妖怪"},
     {2, "口袋妖怪蛋      "},
@@ -23,6 +23,6 @@ constexpr NameRow GIFT_TYPE_NAME_ROWS[] = {
 
 }  // namespace
 
-std::span<const NameRow> gift_type_name_rows() { return GIFT_TYPE_NAME_ROWS; }
+std::span<const NameRow> gift_type_name_rows() { return GIFT_TYPES; }
 
 }  // namespace tanager

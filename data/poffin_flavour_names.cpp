@@ -1,5 +1,7 @@
 // The poffin kinds: a two-flavour kind is named by its first and second flavour in the order
 // 辣, 涩, 甜, 苦, 酸, a one-flavour kind by the flavour and 的. Value 30 is the empty case slot.
+// 苦涩 and 苦甜 carry no padding blanks: every lookup compares whole texts from this table, so the
+// padding of the other names only evens out their widths and nothing depends on it.
 #include "data/name_rows.h"
 
 namespace tanager {

@@ -6,7 +6,8 @@ namespace tanager {
 
 namespace {
 
-// The largest r for which nature + 25 r stays below 2^32 for every nature 0-24.
+// r is drawn up to this bound: nature + 25 r is then at most 4 294 966 649 for every nature 0-24, so
+// it never wraps and the PID's remainder by 25 is always the nature.
 constexpr uint32_t PID_STEP_MAX = 171798665;
 constexpr uint32_t PID_STEP = 25;
 

@@ -379,7 +379,13 @@ bool Dialog::user_type(int id, const std::string& text) {
                         editable_combo(state);
   if (!typeable || !takes_input(state)) return false;
   std::string typed = (state.spec.styles & STYLE_DIGITS) != 0 ? digits_of(text) : text;
-  if (state.limit > 0) typed.resize(gbk_prefix_length(typed, static_cast<std::size_t>(state.limit)));
+  // The limit binds what is added: a text that code made longer than the limit may still be shortened
+  // character by character, but nothing can be added to it.
+  const auto limit = static_cast<std::size_t>(state.limit);
+  if (state.limit > 0 && typed.size() > limit) {
+    if (typed.size() >= state.text.size() && state.text.size() > limit) return false;
+    if (typed.size() >= state.text.size()) typed.resize(gbk_prefix_length(typed, limit));
+  }
   state.text = std::move(typed);
   changed(id);
   handler_.on_command(*this, id, state.spec.kind == ControlKind::Edit ? Notification::Changed : Notification::EditChange);

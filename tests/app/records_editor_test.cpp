@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/main_window_ids.h"
 #include "app/record_counters.h"
 #include "base/gbk.h"
 #include "base/le.h"
 #include "save/game_date.h"
 #include "save/save_image.h"
+#include "save/trainer_fields.h"
+#include "tests/app/main_window_session.h"
 #include "tests/testkit/image_builder.h"
 #include "tests/testkit/scripted_shell.h"
+#include "ui/template.h"
 
 namespace tanager {
 namespace {
@@ -36,12 +41,12 @@ class RecordsEditorTest : public testing::Test {
 
   uint32_t u32_at(uint32_t offset) const { return read_u32(image.general(), offset); }
   uint16_t u16_at(uint32_t offset) const { return read_u16(image.general(), offset); }
-  GameDate stored_date() const { return seconds_to_date(u32_at(FIRST_CLEAR_TIME)); }
+  GameDate stored_date() const { return seconds_to_date(u32_at(TRAINER_FIRST_CLEAR_TIME)); }
 
   // Distinct values in every field the editor shows.
   void fill_records() {
     auto general = image.general();
-    write_u32(general, FIRST_CLEAR_TIME, date_to_seconds(2010, 5, 14, 13, 45, 30));
+    write_u32(general, TRAINER_FIRST_CLEAR_TIME, date_to_seconds(2010, 5, 14, 13, 45, 30));
     uint32_t value = 100001;
     for (const RecordCounter& counter : underground_counters()) write_counter(image, counter, value += 11111);
     value = 1001;
@@ -136,17 +141,19 @@ TEST_F(RecordsEditorTest, TypingIsLimitedAndTheUnusedEditsAreDisabledAndEmpty) {
   });
 }
 
-// Each part of the time is clamped on its own; the others keep what the save held.
+// Each part of the time is clamped on its own; the others keep what the save held (2010-06-15 13:45:30).
 TEST_F(RecordsEditorTest, TimePartsAreClampedToTheirRanges) {
   struct Case {
     int edit;
     const char* typed;
-    GameDate stored;
+    GameDate stored;  // month and day as indexes from 0
   };
   const Case cases[] = {
-      {DAY, "0", {2010, 5, 0, 13, 45, 30}},    {MONTH, "15", {2010, 11, 14, 13, 45, 30}},
-      {YEAR, "1999", {2000, 5, 14, 13, 45, 30}}, {HOUR, "24", {2010, 5, 14, 23, 45, 30}},
-      {MINUTE, "75", {2010, 5, 14, 13, 59, 30}}, {YEAR, "", {2000, 5, 14, 13, 45, 30}},
+      {DAY, "0", {2010, 5, 0, 13, 45, 30}},      {DAY, "40", {2010, 5, 30, 13, 45, 30}},
+      {MONTH, "0", {2010, 0, 14, 13, 45, 30}},   {MONTH, "15", {2010, 11, 14, 13, 45, 30}},
+      {YEAR, "1999", {2000, 5, 14, 13, 45, 30}}, {YEAR, "2150", {2099, 5, 14, 13, 45, 30}},
+      {YEAR, "", {2000, 5, 14, 13, 45, 30}},     {HOUR, "24", {2010, 5, 14, 23, 45, 30}},
+      {MINUTE, "75", {2010, 5, 14, 13, 59, 30}}, {SECOND, "60", {2010, 5, 14, 13, 45, 59}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.edit));
@@ -155,8 +162,9 @@ TEST_F(RecordsEditorTest, TimePartsAreClampedToTheirRanges) {
       dialog.user_type(c.edit, c.typed);
       dialog.user_click(ui::ID_OK);
     });
-    expect_date(stored_date(), c.stored.year, c.stored.month, c.stored.day, c.stored.hour, c.stored.minute,
-                c.stored.second);
+    // Seconds, not the date read back: day 31 of June runs on into July, as the game counts it.
+    const GameDate& d = c.stored;
+    EXPECT_EQ(u32_at(TRAINER_FIRST_CLEAR_TIME), date_to_seconds(d.year, d.month, d.day, d.hour, d.minute, d.second));
   }
 }
 
@@ -187,7 +195,7 @@ TEST_F(RecordsEditorTest, OkWithoutChangeRewritesEveryFieldWithItsOwnValue) {
 TEST_F(RecordsEditorTest, OkWithoutChangeClampsValuesBeyondTheLimits) {
   fill_records();
   auto general = image.general();
-  write_u32(general, FIRST_CLEAR_TIME, 0xFFFFFFFF);
+  write_u32(general, TRAINER_FIRST_CLEAR_TIME, 0xFFFFFFFF);
   write_u32(general, UNDERGROUND_FLAGS_TAKEN, 1000000);
   write_u16(general, BATTLE_STREAKS + 2, 10000);
   write_u16(general, BATTLE_POINTS, 65535);
@@ -202,7 +210,7 @@ TEST_F(RecordsEditorTest, OkWithoutChangeClampsValuesBeyondTheLimits) {
   EXPECT_EQ(u16_at(BATTLE_POINTS), 9999u);
   // Nothing else changed.
   const uint32_t base = image.generalBase;
-  for (uint32_t offset : {FIRST_CLEAR_TIME, UNDERGROUND_FLAGS_TAKEN}) {
+  for (uint32_t offset : {TRAINER_FIRST_CLEAR_TIME, UNDERGROUND_FLAGS_TAKEN}) {
     for (uint32_t i = 0; i < 4; ++i) expected[base + offset + i] = image.data[base + offset + i];
   }
   for (uint32_t offset : {BATTLE_STREAKS + 2, BATTLE_POINTS}) {
@@ -239,6 +247,83 @@ TEST_F(RecordsEditorTest, WithoutAnImageTheEditsStayEmptyAndOkWritesNothing) {
     EXPECT_TRUE(dialog.ended());
   });
   EXPECT_TRUE(image.data.empty());
+}
+
+// The control at a step from the one with this id in template order; null when there is none.
+const ui::ControlSpec* control_near(const std::vector<const ui::ControlSpec*>& controls, int id, int step = 0) {
+  auto found = std::find_if(controls.begin(), controls.end(), [id](const ui::ControlSpec* c) { return c->id == id; });
+  const auto index = found - controls.begin() + step;
+  if (found == controls.end() || index < 0 || index >= static_cast<std::ptrdiff_t>(controls.size())) return nullptr;
+  return controls[index];
+}
+
+// The labels beside the edits carry the system's own texts, each beside its own edit.
+TEST(RecordsEditorTemplateTest, EveryEditHasItsCaption) {
+  const ui::DialogTemplate& dialog_template = records_editor_template();
+  EXPECT_EQ(dialog_template.caption, "记录类型编辑");
+  const std::vector<const ui::ControlSpec*> controls = ui::template_controls(dialog_template);
+  struct Beside {
+    int edit;
+    const char* caption;
+    int step;  // where the caption stands: the label before the edit, or the unit after it
+  };
+  const Beside besides[] = {
+      {102, "所打败的精灵数", -1},        {104, "所捕捉到的精灵数", -1},      {106, "所得到的蛋数", -1},
+      {108, "钓起来的精灵数", -1},        {110, "华丽大赛的优胜次数", -1},    {112, "缎带的获得数", -1},
+      {114, "地下遇见的人数", -1},        {116, "宝石的挖掘次数", -1},        {118, "化石的挖掘次数", -1},
+      {120, "家具的挖掘次数", -1},        {122, "设置陷阱的次数", -1},        {124, "中陷阱的次数", -1},
+      {126, "取得旗子的次数", -1},        {143, "单人战的最高连胜数", -1},    {145, "单人战的上回连胜数", -1},
+      {147, "双人2V2的最高连胜数", -1},   {149, "双人2V2的上回连胜数", -1},   {151, "多人2V2的最高连胜数", -1},
+      {153, "多人2V2的上回连胜数", -1},   {155, "连机多人2V2最高连胜数", -1}, {157, "连机多人2V2上回连胜数", -1},
+      {159, "Wi-Fi对战最高连胜数", -1},   {161, "Wi-Fi对战上回连胜数", -1},   {163, "战斗点数", -1},
+      {YEAR, "年", 1}, {MONTH, "月", 1}, {DAY, "日", 1}, {HOUR, "时", 1}, {MINUTE, "分", 1}, {SECOND, "秒", 1},
+  };
+  for (const Beside& b : besides) {
+    SCOPED_TRACE(b.edit);
+    const ui::ControlSpec* edit = control_near(controls, b.edit);
+    const ui::ControlSpec* label = control_near(controls, b.edit, b.step);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(edit->kind, ui::ControlKind::Edit);
+    EXPECT_NE(edit->styles & ui::STYLE_DIGITS, 0u);
+    EXPECT_EQ(label->kind, ui::ControlKind::Label);
+    EXPECT_EQ(label->caption, b.caption);
+  }
+  const std::vector<std::pair<int, std::string>> captions = {{128, "第一次通关时间"}, {ui::ID_OK, "确定"},
+                                                             {ui::ID_CANCEL, "取消"}};
+  for (const auto& [id, caption] : captions) {
+    const ui::ControlSpec* control = control_near(controls, id);
+    ASSERT_NE(control, nullptr) << id;
+    EXPECT_EQ(control->caption, caption) << id;
+  }
+}
+
+// The records are no field of the trainer form, so the commit before a save keeps what the editor stored.
+class RecordsEditorInMainWindowTest : public testkit::MainWindowSession {};
+
+TEST_F(RecordsEditorInMainWindowTest, TheCommitBeforeASaveKeepsTheRecords) {
+  const std::string path = write_file("records.sav", ImageBuilder().checksums());
+  shell.queue(RECORDS_EDITOR_TEMPLATE, [](ui::Dialog& editor) {
+    testkit::type(editor, YEAR, "2042");
+    testkit::type(editor, PEOPLE_MET, "4321");
+    testkit::type(editor, WIFI_LAST, "55");
+    testkit::type(editor, BATTLE_POINT_EDIT, "777");
+    testkit::click(editor, ui::ID_OK);
+  });
+  uint32_t base = 0;
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({path});
+    base = app.image().generalBase;
+    testkit::click(window, main_ids::RECORDS);
+    testkit::click(window, main_ids::SAVE);
+  });
+  const std::vector<uint8_t> file = read_file("records.sav");
+  ASSERT_EQ(file.size(), IMAGE_LENGTH_512K);
+  EXPECT_EQ(read_u32(file, base + TRAINER_FIRST_CLEAR_TIME), date_to_seconds(2042, 0, 0, 0, 0, 0));
+  EXPECT_EQ(read_u32(file, base + UNDERGROUND_PEOPLE_MET), 4321u);
+  EXPECT_EQ(read_u16(file, base + BATTLE_STREAKS + 18), 55u);
+  EXPECT_EQ(read_u16(file, base + BATTLE_POINTS), 777u);
+  EXPECT_TRUE(shell.messages().empty());
 }
 
 }  // namespace

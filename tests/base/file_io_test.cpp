@@ -53,6 +53,9 @@ TEST(FileIo, ReadRefusesWhatIsNoPlainFileAndWhatIsTooLong) {
   EXPECT_EQ(read_whole_file((dir / "missing.sav").string()).error, FileError::open_failed);
   EXPECT_EQ(read_whole_file(dir.path().string()).error, FileError::open_failed);
   EXPECT_EQ(read_whole_file("").error, FileError::open_failed);
+  // A named pipe with no writer is refused at once rather than waited on.
+  ASSERT_EQ(::mkfifo((dir / "pipe.sav").c_str(), 0600), 0);
+  EXPECT_EQ(read_whole_file((dir / "pipe.sav").string()).error, FileError::open_failed);
 
   const std::string path = (dir / "ten.bin").string();
   ASSERT_EQ(write_whole_file(path, counting_bytes(10, 0)), FileError::none);

@@ -40,14 +40,50 @@ void write_bytes(const std::filesystem::path& file, std::span<const uint8_t> byt
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// The keys of a JSON text in document order. The text must be one line with every string and bracket
+// closed; a raw control character would be a string the writer failed to escape.
+std::vector<std::string> json_keys(const std::string& json) {
+  EXPECT_EQ(json.find_first_of("\r\t", 0), std::string::npos);
+  EXPECT_EQ(json.find('\n'), json.size() - 1) << "one line";
+  std::vector<std::string> keys;
+  int depth = 0;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    if (json[i] == '{' || json[i] == '[') ++depth;
+    if (json[i] == '}' || json[i] == ']') --depth;
+    if (json[i] != '"') continue;
+    std::string text;
+    for (++i; i < json.size() && json[i] != '"'; ++i) {
+      if (json[i] == '\\') ++i;
+      text += json[i];
+    }
+    EXPECT_LT(i, json.size()) << "a string does not close";
+    if (i + 1 < json.size() && json[i + 1] == ':') keys.push_back(text);
+  }
+  EXPECT_EQ(depth, 0);
+  return keys;
+}
+
+std::vector<std::string> repeated(const std::vector<std::string>& keys, int times) {
+  std::vector<std::string> all;
+  for (int i = 0; i < times; ++i) all.insert(all.end(), keys.begin(), keys.end());
+  return all;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 class CliTest : public ::testing::Test {
  protected:
-  CliRun cli(const std::string& arguments) {
-    const auto out = dir / "stdout", err = dir / "stderr";
+  // Standard output goes to a file that is read back, or to `device` (which is not read) when given.
+  CliRun cli(const std::string& arguments, const std::filesystem::path& device = {}) {
+    const auto out = device.empty() ? dir / "stdout" : device, err = dir / "stderr";
     const std::string command = std::string("'") + TANAGER_CLI + "' " + arguments + " >'" + out.string() + "' 2>'" +
                                 err.string() + "'";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, device.empty() ? slurp(out) : "", slurp(err)};
   }
   std::string q(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
@@ -213,7 +249,13 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardErrorAndNeverLeaveAPartialFile) {
     std::string message;
   };
   const std::string missing = q(dir / "missing.sav");
+  const std::string short_save = q(dir / "short.sav");
+  write_bytes(dir / "short.sav", std::vector<uint8_t>(HALF_LENGTH - 1, 0xFF));
   const std::vector<Case> cases = {
+      {"info " + short_save, "short.sav: shorter than a save (262143 bytes, at least 262144 needed)"},
+      {"fix " + short_save + " -o " + q(dir / "out.sav"), "shorter than a save"},
+      {"convert " + short_save + " --to 512k -o " + q(dir / "out.sav"), "shorter than a save"},
+      {"monster " + missing, "no such file"},
       {"info " + missing, "no such file"},
       {"info " + q(dir.path()), "is a folder, not a save"},
       {"box " + PLATINUM + " 19", "box number 19 is out of range (1 to 18)"},
@@ -232,7 +274,97 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardErrorAndNeverLeaveAPartialFile) {
     EXPECT_TRUE(run.out.empty()) << c.arguments;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.sav"));
   EXPECT_EQ(cli("--help").status, 0);
+}
+
+// The documented shape, key for key and in order, of every JSON the tool prints.
+TEST_F(CliTest, JsonShapesAreTheDocumentedOnes) {
+  const std::vector<std::string> place = {"place",   "empty",     "species", "species_name",     "nickname",
+                                          "level",   "ot_name",   "ot_id",   "ot_secret_id",     "held_item",
+                                          "held_item_number",     "pid",     "gender",           "shiny"};
+  const std::vector<std::string> block = {"block_counter", "size", "signature", "block_id", "crc_stored",
+                                          "crc_computed", "crc_ok"};
+  const std::vector<std::string> half =
+      joined({{"blank", "save_counter", "block_counter", "general"}, block, {"storage", "save_counter"}, block});
+  const std::vector<std::string> info = joined(
+      {{"size", "size_class", "general_base", "storage_offset", "active_reason", "halves"}, repeated(half, 2),
+       {"trainer", "name", "id", "secret_id", "money", "gender", "play_hours", "play_minutes", "play_seconds",
+        "start_time", "party_count", "party"},
+       repeated(place, 6), {"warnings"}});
+  EXPECT_EQ(json_keys(cli("info --json " + PLATINUM).out), info);
+  EXPECT_EQ(json_keys(cli("party --json " + PLATINUM).out), joined({{"places"}, repeated(place, 6)}));
+  EXPECT_EQ(json_keys(cli("box --json " + PLATINUM + " 3").out), joined({{"places"}, repeated(place, 30)}));
+  const auto stored = fixture("monsters/stored/rocs_Pokemon_Platinum_party_slot_1_419.bin");
+  EXPECT_EQ(json_keys(cli("monster --json " + q(stored)).out),
+            joined({place, {"checksum_ok", "nature", "nature_number", "length", "form"}}));
+}
+
+// The game's line break is the one game character that becomes a control character; a file name may
+// hold one too.
+TEST_F(CliTest, NamesWithALineBreakStayOnTheirLine) {
+  constexpr uint32_t TRAINER_NAME = 0x68;
+  constexpr uint16_t name[] = {0x013C, 0xE000, 0x0153, 0xFFFF};  // R, line break, o, end
+  SaveImage image;
+  image_load_bytes(image, bytes_of(PLATINUM), "");
+  for (std::size_t i = 0; i < std::size(name); ++i) write_u16(image.general(), TRAINER_NAME + 2 * i, name[i]);
+  update_checksums(image);
+  const auto file = dir / "line\nbreak.sav";
+  write_bytes(file, image.data);
+
+  const CliRun text = cli("info " + q(file));
+  EXPECT_NE(text.out.find("\ntrainer: R\\r\\no, ID 7251,"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.rfind((dir / "line\\nbreak.sav: 524288 bytes").string(), 0), 0u) << text.out;
+  const std::string json = cli("info --json " + q(file)).out;
+  EXPECT_NE(json.find("\"name\":\"R\\r\\no\""), std::string::npos) << json;
+  json_keys(json);
+
+  const CliRun check = cli("check " + q(file) + " " + q(dir / "missing\n.sav"));
+  EXPECT_EQ(check.out, (dir / "line\\nbreak.sav: OK\n").string() + (dir / "missing\\n.sav: no such file\n").string());
+  const CliRun missing = cli("info " + q(dir / "missing\n.sav"));
+  EXPECT_EQ(missing.err, "tanager-cli: " + (dir / "missing\\n.sav: no such file\n").string());
+}
+
+// A 256 KB file is one half, however long: the bytes where a second half would lie are carried, not read.
+TEST_F(CliTest, CheckReadsOnlyTheHalvesTheSizeClassHas) {
+  using testkit::Half;
+  constexpr uint32_t SECOND_STORAGE_FOOTER = HALF_LENGTH + STORAGE_BLOCK_START + STORAGE_SAVE_COUNTER;
+  // A first half whose storage block carries its save counter, as the game leaves it.
+  const auto linked = [](uint32_t length) {
+    return ImageBuilder(length).counters(Half::first, 5, 0).storage_counter(Half::first, 5);
+  };
+  struct Case {
+    const char* name;
+    ImageBuilder image;
+    const char* verdict;  // the start of the file's line
+  };
+  const Case cases[] = {
+      {"linked_256k.sav", linked(HALF_LENGTH).checksums(), "OK\n"},
+      {"unlinked_256k.sav", linked(IMAGE_LENGTH_512K - 1).storage_counter(Half::first, 4).u32(SECOND_STORAGE_FOOTER, 5).checksums(),
+       "storage block not linked to the active half\n"},
+      {"stale_256k.sav", linked(300000).checksums().u8(0x10, 1), "half 1 general block checksum "},
+      // Half 2 is marked blank after its sums were made: its general sum is stale and goes unread.
+      {"blank_half.sav", linked(IMAGE_LENGTH_512K).checksums().blank(Half::second), "OK\n"},
+  };
+  std::string arguments = "check";
+  for (const Case& c : cases) {
+    c.image.write_to(dir / c.name);
+    arguments += " " + q(dir / c.name);
+  }
+  const CliRun run = cli(arguments);
+  EXPECT_EQ(run.status, 1);
+  for (const Case& c : cases) {
+    EXPECT_NE(run.out.find((dir / c.name).string() + ": " + c.verdict), std::string::npos) << c.name << "\n" << run.out;
+  }
+  EXPECT_EQ(run.out.find("half 2"), std::string::npos) << run.out;
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
+  for (const std::string& command : {"info " + PLATINUM, "check " + PLATINUM, "party --json " + PLATINUM}) {
+    const CliRun run = cli(command, "/dev/full");
+    EXPECT_EQ(run.status, 2) << command;
+    EXPECT_EQ(run.err, "tanager-cli: cannot write the output\n") << command;
+  }
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ TEST(ExperienceTable, MatchesTheGrowthFormulasAtEveryBranch) {
            Case{2, 2, 4},         Case{2, 15, 1957},     Case{2, 16, 2457},    Case{2, 36, 46656},
            Case{2, 37, 50653},    Case{2, 100, 1640000},
            Case{3, 2, 9},         Case{3, 4, 96},        Case{3, 5, 135},      Case{3, 100, 1059860},
-           Case{4, 2, 6},         Case{4, 100, 800000},
-           Case{5, 2, 10},        Case{5, 100, 1250000},
+           Case{4, 2, 6},         Case{4, 3, 21},        Case{4, 100, 800000},
+           Case{5, 2, 10},        Case{5, 3, 33},        Case{5, 100, 1250000},  // the cube is scaled first
        }) {
     SCOPED_TRACE(testing::Message() << "group " << c.group << " level " << c.level);
     EXPECT_EQ(experience_table()[c.group][c.level - 1], c.experience);

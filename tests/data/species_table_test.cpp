@@ -57,6 +57,17 @@ TEST(SpeciesTable, TellingRowsAreExactPaddingIncluded) {
   }
 }
 
+TEST(SpeciesTable, NamesShownInTheNameListsAreExact) {
+  struct Row {
+    int32_t number;
+    const char* name;
+  };
+  for (const Row& expected : {Row{2, "妙娃草"}, Row{3, "妙娃花"}, Row{4, "小火龙"}, Row{201, "未知图腾"},
+                              Row{386, "迪奥西斯"}, Row{487, "冥龙王"}}) {
+    EXPECT_STREQ(species_info(expected.number).name, expected.name) << expected.number;
+  }
+}
+
 TEST(SpeciesTable, OtherNamesCarryNoPadding) {
   const std::set<int32_t> padded = {1, 25, 29, 32, 132, 292, 493};
   for (int32_t number = 0; number < SPECIES_COUNT; ++number) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/gbk.h"
 #include "save/save_image.h"
 #include "tests/testkit/image_builder.h"
 #include "tests/testkit/scripted_shell.h"
+#include "ui/template.h"
 
 namespace tanager {
 namespace {
@@ -67,11 +72,15 @@ TEST_F(ItemListEditorTest, OpensWithTheDescriptorsCaptionsAndEntries) {
       EXPECT_EQ(dialog.selected_row(LIST), 0);
       EXPECT_FALSE(dialog.visible(FRAME));
       const auto& columns = dialog.state(LIST).columns;
+      ASSERT_FALSE(columns.empty());
+      EXPECT_EQ(columns[0].header, c.pocket.name_caption);
+      for (const ui::ListColumn& column : columns) EXPECT_TRUE(column.centred);
       EXPECT_EQ(dialog.visible(COUNT), c.pocket.has_counts());
       EXPECT_EQ(dialog.visible(COUNT_LABEL), c.pocket.has_counts());
       if (c.pocket.has_counts()) {
         ASSERT_EQ(columns.size(), 2u);
         EXPECT_EQ(columns[0].width_percent, 80);
+        EXPECT_EQ(columns[1].width_percent, 20);
         EXPECT_EQ(columns[1].header, *c.pocket.count_caption);
         EXPECT_EQ(dialog.text(COUNT_LABEL), *c.pocket.count_caption);
         EXPECT_EQ(dialog.limit(COUNT), c.digits);
@@ -113,6 +122,77 @@ TEST_F(ItemListEditorTest, UnknownValuesShowTheirNumberAndComeBackUnchanged) {
     dialog.user_click(ui::ID_OK);
   });
   EXPECT_EQ(image.data, before);
+}
+
+// The template's own ids, kinds and captions; the window caption and the labels come from the pocket.
+TEST(ItemListEditorTemplateTest, HasEveryControlWithItsCaption) {
+  struct Control {
+    int id;
+    ui::ControlKind kind;
+    const char* caption;
+    uint32_t styles;
+  };
+  const Control expected[] = {
+      {FRAME, ui::ControlKind::Label, "Rect1", ui::STYLE_HIDDEN},
+      {LIST, ui::ControlKind::ListView, "", 0},
+      {CHANGE, ui::ControlKind::Button, "更改", 0},
+      {INSERT, ui::ControlKind::Button, "插入", 0},
+      {REMOVE, ui::ControlKind::Button, "删除", 0},
+      {NAME_LABEL, ui::ControlKind::Label, "", 0},
+      {NAME_CHOICE, ui::ControlKind::ComboBox, "", ui::STYLE_EDITABLE},
+      {COUNT_LABEL, ui::ControlKind::Label, "", 0},
+      {COUNT, ui::ControlKind::Edit, "", ui::STYLE_DIGITS},
+      {ui::ID_OK, ui::ControlKind::Button, "确定", 0},
+      {ui::ID_CANCEL, ui::ControlKind::Button, "取消", 0},
+  };
+  const ui::DialogTemplate& dialog_template = item_list_editor_template();
+  EXPECT_EQ(dialog_template.number, 2);
+  const auto controls = ui::template_controls(dialog_template);
+  ASSERT_EQ(controls.size(), std::size(expected));
+  for (const Control& control : expected) {
+    SCOPED_TRACE(control.id);
+    auto found = std::find_if(controls.begin(), controls.end(),
+                              [&](const ui::ControlSpec* spec) { return spec->id == control.id; });
+    ASSERT_NE(found, controls.end());
+    EXPECT_EQ((*found)->kind, control.kind);
+    EXPECT_EQ((*found)->caption, control.caption);
+    EXPECT_EQ((*found)->styles & control.styles, control.styles);
+  }
+}
+
+// Row 0 is selected before the list is loaded; the editor shows it again once loaded, so a Change of
+// the count alone keeps the row's item.
+TEST_F(ItemListEditorTest, ChangingTheCountOfTheFirstRowRightAwayKeepsItsItem) {
+  const ItemPocket& pocket = pocket_medicine();
+  set_entry(pocket, 0, number(pocket, 7), 12);
+  run(pocket, [&](ui::Dialog& dialog) {
+    dialog.user_type(COUNT, "13");
+    dialog.user_click(CHANGE);
+    dialog.user_click(ui::ID_OK);
+  });
+  EXPECT_EQ(value_at(pocket, 0), static_cast<uint32_t>(number(pocket, 7)));
+  EXPECT_EQ(count_at(pocket, 0), 13u);
+}
+
+// A count cell counts only when it holds exactly one unsigned number (blanks around it do not matter);
+// anything else is 0, both when the row is shown and when it is stored.
+TEST_F(ItemListEditorTest, CountCellsHoldExactlyOneNumber) {
+  const ItemPocket& pocket = pocket_items();
+  const std::vector<std::pair<std::string, uint32_t>> cells = {
+      {"7", 7}, {" 7", 7}, {"7 ", 7}, {"007", 7}, {"7x", 0}, {"x7", 0}, {"7 8", 0}, {"", 0}, {"4294967296", 0},
+  };
+  fill_pocket(image, pocket, 5);
+  run(pocket, [&](ui::Dialog& dialog) {
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+      dialog.user_select_row(LIST, -1);
+      dialog.set_cell(LIST, static_cast<int>(row), 1, cells[row].first);
+      dialog.user_select_row(LIST, static_cast<int>(row));
+      EXPECT_EQ(dialog.get_uint(COUNT), cells[row].second) << '"' << cells[row].first << '"';
+    }
+    dialog.user_click(ui::ID_OK);
+  });
+  for (std::size_t row = 0; row < cells.size(); ++row)
+    EXPECT_EQ(count_at(pocket, static_cast<uint32_t>(row)), cells[row].second) << '"' << cells[row].first << '"';
 }
 
 TEST_F(ItemListEditorTest, ChangeOnAnUnknownValueEmptiesTheRow) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +71,35 @@ TEST(MonsterCrypt, ShuffleIndexTakesPidBits13To17AndWrapsPast23) {
   }
 }
 
+TEST(MonsterCrypt, EveryShuffleRowIsTheNextOrderInLexicographicSequence) {
+  std::string order = "ABCD";
+  for (uint32_t index = 0; index < 24; ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(stored_block_order(index << 13), order);
+    std::next_permutation(order.begin(), order.end());
+  }
+}
+
+// Whatever the bytes, the header passes unchanged and decoding undoes encoding and the other way round,
+// under each of the 32 values of the shuffle bits.
+TEST(MonsterCrypt, RecordsOfAnyBytesSurviveBothRoundTrips) {
+  std::mt19937 bytes(2024);
+  for (std::size_t length : {MONSTER_STORED_SIZE, MONSTER_PARTY_SIZE}) {
+    for (uint32_t shuffle_bits = 0; shuffle_bits < 32; ++shuffle_bits) {
+      SCOPED_TRACE(testing::Message() << length << " " << shuffle_bits);
+      Bytes record(length);
+      for (uint8_t& byte : record) byte = static_cast<uint8_t>(bytes());
+      const uint32_t pid = (read_u32(record, MONSTER_HEADER_PID) & ~0x0003E000u) | shuffle_bits << 13;
+      write_u32(record, MONSTER_HEADER_PID, pid);
+      const Bytes stored = crypt(record, MONSTER_ENCODE);
+      EXPECT_TRUE(std::equal(record.begin(), record.begin() + MONSTER_HEADER_SIZE, stored.begin()));
+      EXPECT_NE(stored, record);
+      EXPECT_EQ(crypt(stored, MONSTER_DECODE), record);
+      EXPECT_EQ(crypt(crypt(record, MONSTER_DECODE), MONSTER_ENCODE), record);
+    }
+  }
+}
+
 TEST(MonsterCrypt, ZeroRecordDecodesThroughTheKeyStreamOfSeedZero) {
   const Bytes plain = crypt(Bytes(MONSTER_PARTY_SIZE, 0), MONSTER_DECODE);
   // The first key word of seed 0 is zero, so species stays 0 and the place reads as empty.
@@ -78,19 +108,6 @@ TEST(MonsterCrypt, ZeroRecordDecodesThroughTheKeyStreamOfSeedZero) {
   EXPECT_TRUE(std::equal(data_start.begin(), data_start.end(), plain.begin() + MONSTER_TAIL));
   EXPECT_EQ(read_u16(plain, FIELD_SPECIES), 0);
   EXPECT_NE(plain, Bytes(MONSTER_PARTY_SIZE, 0));
-}
-
-TEST(MonsterCrypt, DecodeUndoesEncodeForBothLengths) {
-  for (std::size_t length : {MONSTER_STORED_SIZE, MONSTER_PARTY_SIZE}) {
-    Bytes plain(length);
-    for (std::size_t i = 0; i < length; ++i) plain[i] = static_cast<uint8_t>(i * 7 + 3);
-    write_u32(plain, MONSTER_HEADER_PID, 0x0003E123);
-    const Bytes stored = crypt(plain, MONSTER_ENCODE);
-    EXPECT_NE(stored, plain);
-    EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + MONSTER_HEADER_SIZE, stored.begin()));
-    EXPECT_EQ(crypt(stored, MONSTER_DECODE), plain);
-    EXPECT_EQ(crypt(crypt(stored, MONSTER_DECODE), MONSTER_ENCODE), stored);
-  }
 }
 
 TEST(MonsterCrypt, PartyRecordSharesItsFirst136BytesWithTheBoxRecord) {

@@ -1,8 +1,7 @@
 // The one QApplication of the Qt tests, made before the first test and gone after the last.
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <memory>
 
 #include "ui/qt/cjk_font.h"

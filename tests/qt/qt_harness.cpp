@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-
 #include <utility>
 
 namespace tanager::ui::qt_test {
@@ -66,7 +65,7 @@ void RecordingHandler::on_files_dropped(Dialog&, const std::vector<std::string>&
 }
 
 int run_window(QtShell& shell, const DialogTemplate& dialog_template, DialogHandler& handler,
-               const std::function<void(DialogWindow&)>& script) {
+               const std::function<void(DialogWindow&)>& script, Dialog* owner) {
   on_next_modal([&script](QWidget& shown) {
     auto* window = dynamic_cast<DialogWindow*>(&shown);
     ASSERT_NE(window, nullptr) << "the modal window is no dialog";
@@ -78,7 +77,7 @@ int run_window(QtShell& shell, const DialogTemplate& dialog_template, DialogHand
     script(*window);
     if (guard && !window->model().ended() && testing::Test::HasFailure()) window->model().end(-1);
   });
-  return shell.run_modal(dialog_template, nullptr, handler);
+  return shell.run_modal(dialog_template, owner, handler);
 }
 
 void on_next_modal(const std::function<void(QWidget&)>& script) {
@@ -86,7 +85,9 @@ void on_next_modal(const std::function<void(QWidget&)>& script) {
     QWidget* shown = QApplication::activeModalWidget();
     ASSERT_NE(shown, nullptr) << "no modal window shows";
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shown));
+    const QPointer<QWidget> guard(shown);
     script(*shown);
+    if (guard && guard->isVisible() && testing::Test::HasFailure()) guard->close();  // no hang after a failure
   });
 }
 

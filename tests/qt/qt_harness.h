@@ -2,14 +2,13 @@
 // driven by a script that acts on the shown window.
 #pragma once
 
-#include <QString>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QWidget>
 #include <functional>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,7 +48,7 @@ class RecordingHandler : public DialogHandler {
 // Runs the template modally; the script acts on the window once it shows. A dialog still running after
 // a script that failed, or after ten seconds, is ended with -1 (and the test fails).
 int run_window(QtShell& shell, const DialogTemplate& dialog_template, DialogHandler& handler,
-               const std::function<void(DialogWindow&)>& script);
+               const std::function<void(DialogWindow&)>& script, Dialog* owner = nullptr);
 
 // The widget of a control (or one of its parts: "-up", "-down").
 template <typename Widget>
@@ -59,7 +58,8 @@ Widget* control(QWidget& window, int id, const char* part = "") {
   return widget;
 }
 
-// Runs the script on the next modal window that shows (a message box or a file dialog).
+// Runs the script on the next modal window that shows (a message box or a file dialog); a window the
+// script leaves open after a failure is closed.
 void on_next_modal(const std::function<void(QWidget&)>& script);
 
 }  // namespace tanager::ui::qt_test

@@ -1,11 +1,12 @@
 // The Qt shell's message boxes and file dialogs: icons, buttons and answers; filters as Qt reads them,
 // the options each dialog is given, and paths returned in GBK.
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
-
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
 #include <fstream>
 
 #include "base/gbk.h"
@@ -16,8 +17,13 @@
 namespace tanager::ui::qt_test {
 namespace {
 
-// What the dialog's own Open or Save button does (QFileDialog keeps accept() protected).
-void press_accept(QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); }
+// Types the name into Qt's own file dialog and presses its Open or Save button.
+void choose(QFileDialog& dialog, const QString& typed) {
+  auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(name, nullptr);
+  name->setText(typed);
+  static_cast<QDialog&>(dialog).accept();  // QFileDialog keeps its accept() protected
+}
 
 struct BoxCase {
   MessageKind kind;
@@ -82,8 +88,7 @@ TEST_F(QtFileDialogs, OpenShowsTitleAndFiltersAndReturnsTheChosenFileInGbk) {
                                                   QString::fromUtf8("所有文件 (*.*) (*.*)")}));
     EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().first());
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
-    dialog->selectFile(path("存档.sav"));
-    press_accept(*dialog);
+    choose(*dialog, path("存档.sav"));
   });
   EXPECT_EQ(shell_.open_files(nullptr, options_), std::vector<std::string>{gbk_path("存档.sav")});
 }
@@ -95,8 +100,7 @@ TEST_F(QtFileDialogs, OpenOfAFileThatMustExistRefusesAMissingOneAndCancelGivesNo
     auto* dialog = qobject_cast<QFileDialog*>(&shown);
     ASSERT_NE(dialog, nullptr);
     on_next_modal([](QWidget& warning) { warning.close(); });  // Qt's "file not found"
-    dialog->selectFile(path("缺少.sav"));
-    press_accept(*dialog);
+    choose(*dialog, path("缺少.sav"));
     stayed_open = dialog->isVisible();
     dialog->reject();
   });
@@ -111,13 +115,13 @@ TEST_F(QtFileDialogs, OpenOfSeveralFilesReturnsThemAll) {
     auto* dialog = qobject_cast<QFileDialog*>(&shown);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
-    dialog->selectFile(QStringLiteral("\"存档.sav\" \"b.sav\""));
     dialog->setDirectory(path(""));
-    press_accept(*dialog);
+    choose(*dialog, QString::fromUtf8("\"存档.sav\" \"b.sav\""));
   });
   std::optional<std::vector<std::string>> chosen = shell_.open_files(nullptr, options_);
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(chosen->size(), 2u);
+  std::sort(chosen->begin(), chosen->end());
+  EXPECT_EQ(*chosen, (std::vector<std::string>{gbk_path("b.sav"), gbk_path("存档.sav")}));  // in byte order
 }
 
 struct SaveCase {
@@ -136,8 +140,7 @@ TEST_F(QtFileDialogs, SaveAddsTheDefaultExtensionAndAsksBeforeReplacingOnlyWhenT
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
       EXPECT_EQ(dialog->testOption(QFileDialog::DontConfirmOverwrite), !c.overwrite_prompt);
-      dialog->selectFile(path(c.typed));
-      press_accept(*dialog);
+      choose(*dialog, path(c.typed));
     });
     EXPECT_EQ(shell_.save_file(nullptr, options_), gbk_path(c.returned));
   }

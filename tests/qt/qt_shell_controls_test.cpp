@@ -1,5 +1,7 @@
 // The Qt shell's widgets: what a person does reaches the model with the model's notifications, typing
 // obeys the model's limits, and changes made by code show without notifying twice.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +17,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
-
-#include <gtest/gtest.h>
 
 #include "base/gbk.h"
 #include "tests/qt/qt_harness.h"
@@ -156,8 +156,8 @@ TEST_F(SmokeDialog, TypingObeysTheLimitInGbkBytesDigitsAndReadOnly) {
     EXPECT_EQ(dialog.text(NOTE_EDIT), "a\r\nb");
     dialog.set_text(NOTE_EDIT, "x\r\ny");
     EXPECT_EQ(note->toPlainText(), "x\ny");
-    EXPECT_EQ(handler_.take(), (Events{"command 109 Changed", "command 109 Changed", "command 109 Changed",
-                                       "command 109 Changed"}));
+    EXPECT_EQ(handler_.take(),
+              (Events{"command 109 Changed", "command 109 Changed", "command 109 Changed", "command 109 Changed"}));
 
     dialog.end(ID_CANCEL);
   });
@@ -220,6 +220,8 @@ TEST_F(SmokeDialog, ChangesByCodeShowInTheWidgetsAndNotifyOnlyAsTheModelDoes) {
     EXPECT_TRUE(kinds->isHidden());
     EXPECT_FALSE(control<QPushButton>(window, DISABLED_BUTTON)->isEnabled());
     EXPECT_TRUE(control<QLabel>(window, HIDDEN_FRAME)->isHidden());
+    dialog.enable(TEXT_GROUP, false);  // greys the caption only: the controls inside keep their own state
+    EXPECT_TRUE(control<QLineEdit>(window, READ_ONLY_EDIT)->isEnabled());
 
     dialog.set_text(TEXT_GROUP, gbk("文本"));
     EXPECT_EQ(control<QGroupBox>(window, TEXT_GROUP)->title(), QString::fromUtf8("文本"));
@@ -247,11 +249,11 @@ TEST_F(SmokeDialog, ChangesByCodeShowInTheWidgetsAndNotifyOnlyAsTheModelDoes) {
 TEST_F(SmokeDialog, EveryControlIsNamedForAssistiveTechnology) {
   run([](DialogWindow& window) {
     const auto name_of = [&window](int id) { return control<QWidget>(window, id)->accessibleName(); };
-    EXPECT_EQ(name_of(NAME_EDIT), QString::fromUtf8("名字"));         // the label before it in its grid row
-    EXPECT_EQ(name_of(COUNT_ARROWS), QString::fromUtf8("数量"));      // inside a row of that grid row
-    EXPECT_EQ(name_of(TYPED_COMBO), QString::fromUtf8("输入"));       // the nearest label before it
-    EXPECT_EQ(name_of(ENTRY_LIST), QString::fromUtf8("控件一览"));    // no label, no group: the dialog
-    EXPECT_EQ(name_of(PLAIN_CHECK), QString::fromUtf8("普通选项"));   // its caption
+    EXPECT_EQ(name_of(NAME_EDIT), QString::fromUtf8("名字"));        // the label before it in its grid row
+    EXPECT_EQ(name_of(COUNT_ARROWS), QString::fromUtf8("数量"));     // inside a row of that grid row
+    EXPECT_EQ(name_of(TYPED_COMBO), QString::fromUtf8("输入"));      // the nearest label before it
+    EXPECT_EQ(name_of(ENTRY_LIST), QString::fromUtf8("控件一览"));   // no label, no group: the dialog
+    EXPECT_EQ(name_of(PLAIN_CHECK), QString::fromUtf8("普通选项"));  // its caption
     EXPECT_EQ(name_of(TEXT_GROUP), QString::fromUtf8("文字"));
     for (const ControlSpec* spec : template_controls(smoke_template())) {
       auto* widget = control<QWidget>(window, spec->id);

@@ -1,13 +1,14 @@
 // The Qt shell's windows: closing asks the model, posted messages arrive on the user-interface thread
 // while the dialog runs, and dropped files reach the handler only when the model accepts them.
-#include <QApplication>
-#include <QLineEdit>
-#include <QMimeData>
-#include <QTest>
-#include <QUrl>
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
 #include <thread>
 
 #include "base/gbk.h"
@@ -35,6 +36,63 @@ TEST(QtWindow, ClosingAsksTheHandlerAndTheWindowStaysUntilTheModelEnds) {
   });
   EXPECT_EQ(result, ID_CANCEL);
   EXPECT_EQ(handler.take(), (Events{"close", "command 2 Clicked"}));
+}
+
+TEST(QtWindow, ReturnPressesTheDefaultButtonAndTheModelPutsTheFocus) {
+  QtShell shell;
+  RecordingHandler handler;
+  const int result = run_window(shell, smoke_template(), handler, [](DialogWindow& window) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.model().focus(COUNT_EDIT);
+    auto* count = control<QLineEdit>(window, COUNT_EDIT);
+    EXPECT_TRUE(count->hasFocus());
+    QTest::keyClick(count, Qt::Key_Return);
+  });
+  EXPECT_EQ(result, ID_OK);
+}
+
+// Opens the smoke dialog again, owned by the one whose button was clicked.
+class OpeningHandler : public RecordingHandler {
+ public:
+  explicit OpeningHandler(QtShell& shell) : shell_(shell) {}
+  int inner_result = 0;
+  QWidget* inner_parent = nullptr;
+
+  void on_command(Dialog& dialog, int id, Notification notification) override {
+    RecordingHandler::on_command(dialog, id, notification);
+    if (id != PLAIN_CHECK) return;
+    QDialog* outer = shell_.window_of(&dialog);
+    RecordingHandler inner;
+    inner_result = run_window(
+        shell_, smoke_template(), inner,
+        [&](DialogWindow& window) {
+          inner_parent = window.parentWidget();
+          EXPECT_EQ(window.model().owner(), &dialog);
+          EXPECT_NE(outer, nullptr);
+          QTest::mouseClick(control<QPushButton>(window, ID_OK), Qt::LeftButton);
+        },
+        &dialog);
+  }
+
+ private:
+  QtShell& shell_;
+};
+
+TEST(QtWindow, ADialogOpenedFromAnotherIsOwnedByItsWindowAndEndsAlone) {
+  QtShell shell;
+  OpeningHandler handler(shell);
+  QWidget* outer_window = nullptr;
+  const int result = run_window(shell, smoke_template(), handler, [&](DialogWindow& window) {
+    outer_window = &window;
+    QTest::mouseClick(control<QCheckBox>(window, PLAIN_CHECK), Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.model().ended());
+    QTest::mouseClick(control<QPushButton>(window, ID_CANCEL), Qt::LeftButton);
+  });
+  EXPECT_EQ(handler.inner_result, ID_OK);
+  EXPECT_EQ(handler.inner_parent, outer_window);
+  EXPECT_EQ(result, ID_CANCEL);
 }
 
 // Ends the dialog on the finishing message, as a transfer's progress dialog does.
@@ -105,7 +163,8 @@ TEST(QtWindow, DroppedFilesReachTheHandlerAsGbkPathsOnlyWhenTheModelAcceptsThem)
       EXPECT_EQ(enter.isAccepted(), c.accept_files);
       QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(target, &drop);
-      const Events expected = c.accept_files ? Events{"dropped " + gbk("/tmp/口袋 存档.sav") + " /tmp/b.dat"} : Events{};
+      const Events expected =
+          c.accept_files ? Events{"dropped " + gbk("/tmp/口袋 存档.sav") + " /tmp/b.dat"} : Events{};
       EXPECT_EQ(handler.take(), expected);
       EXPECT_EQ(window.model().text(NAME_EDIT), "");
       window.model().end(ID_CANCEL);

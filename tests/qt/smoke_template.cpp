@@ -9,13 +9,17 @@ const DialogTemplate& smoke_template() {
       900, "控件一览",
       column({
           group(TEXT_GROUP, "文字",
-                grid(2, {label(NAME_LABEL, "名字"), edit(NAME_EDIT),  //
-                         label(COUNT_LABEL, "数量"), row({edit(COUNT_EDIT, STYLE_DIGITS), up_down(COUNT_ARROWS, COUNT_EDIT)}),
-                         label(106, "只读"), edit(READ_ONLY_EDIT, STYLE_READ_ONLY),  //
-                         label(108, "说明"), edit(NOTE_EDIT, STYLE_MULTILINE)})),
+                grid(2, {
+                            label(NAME_LABEL, "名字"), edit(NAME_EDIT),  //
+                            label(COUNT_LABEL, "数量"),
+                            row({edit(COUNT_EDIT, STYLE_DIGITS), up_down(COUNT_ARROWS, COUNT_EDIT)}),  //
+                            label(106, "只读"), edit(READ_ONLY_EDIT, STYLE_READ_ONLY),                  //
+                            label(108, "说明"), edit(NOTE_EDIT, STYLE_MULTILINE),                       //
+                        })),
           row({check_box(THREE_STATE, "三态选项", STYLE_THREE_STATE), check_box(PLAIN_CHECK, "普通选项"),
                radio(FIRST_RADIO, "甲", STYLE_GROUP_START), radio(SECOND_RADIO, "乙"), stretch()}),
-          row({label(KIND_LABEL, "种类"), combo_box(KIND_COMBO), label(116, "输入"), combo_box(TYPED_COMBO, STYLE_EDITABLE)}),
+          row({label(KIND_LABEL, "种类"), combo_box(KIND_COMBO), label(116, "输入"),
+               combo_box(TYPED_COMBO, STYLE_EDITABLE)}),
           row({list_box(ENTRY_LIST), list_view(ROW_VIEW)}),
           progress(PROGRESS_BAR),
           label(HIDDEN_FRAME, "Rect1", STYLE_HIDDEN),

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -92,9 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LoadLength,
                          testing::Values(0u, 1u, HALF_LENGTH - 1, HALF_LENGTH, 300000u, IMAGE_LENGTH_512K - 1,
                                          IMAGE_LENGTH_512K, 600000u));
 
+// A missing file, a folder and a named pipe (refused at once rather than waited on) all fail to open.
 TEST(ImageLoad, WhatCannotBeOpenedGivesTheBlankImage) {
   testkit::TempDir dir;
-  for (const fs::path& path : {dir / "missing.sav", dir.path()}) {
+  ASSERT_EQ(::mkfifo((dir / "pipe.sav").c_str(), 0600), 0);
+  for (const fs::path& path : {dir / "missing.sav", dir.path(), dir / "pipe.sav"}) {
     SCOPED_TRACE(path);
     Watched w;
     image_load(w.image, path.string());

@@ -47,6 +47,18 @@ TEST_F(DialogTest, CodeMaySetTextBeyondTheLimitAndAnyCharacters) {
   EXPECT_EQ(dialog.limit(DIGITS), 2);
 }
 
+TEST_F(DialogTest, ATextLongerThanTheLimitCanBeShortenedButNotLengthened) {
+  dialog.set_limit(LIMITED, 4);
+  dialog.set_text(LIMITED, AH + AH + AH + AH);  // eight bytes, as code may set
+  EXPECT_TRUE(dialog.user_type(LIMITED, AH + AH + AH));  // one character deleted: the rest stays
+  EXPECT_EQ(dialog.text(LIMITED), AH + AH + AH);
+  EXPECT_FALSE(dialog.user_type(LIMITED, AH + AH + AH + "x"));  // nothing can be added to it
+  EXPECT_EQ(dialog.text(LIMITED), AH + AH + AH);
+  EXPECT_TRUE(dialog.user_type(LIMITED, AH));
+  EXPECT_TRUE(dialog.user_type(LIMITED, AH + "xyz"));  // within reach of the limit again: cut to it
+  EXPECT_EQ(dialog.text(LIMITED), AH + "xy");
+}
+
 TEST_F(DialogTest, TypingIsRefusedWhereAPersonCannotType) {
   dialog.set_text(READ_ONLY, "keep");
   dialog.set_text(EDIT, "keep");

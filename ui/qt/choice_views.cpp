@@ -2,7 +2,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,8 +19,8 @@ namespace {
 template <typename Remove, typename Insert>
 void sync_entries(std::vector<std::string>& shown, const std::vector<std::string>& wanted, Remove remove,
                   Insert insert) {
-  const auto head = static_cast<int>(
-      std::mismatch(shown.begin(), shown.end(), wanted.begin(), wanted.end()).first - shown.begin());
+  const auto head =
+      static_cast<int>(std::mismatch(shown.begin(), shown.end(), wanted.begin(), wanted.end()).first - shown.begin());
   const int most_tail = static_cast<int>(std::min(shown.size(), wanted.size())) - head;
   int tail = 0;
   while (tail < most_tail && shown[shown.size() - 1 - tail] == wanted[wanted.size() - 1 - tail]) ++tail;

@@ -10,7 +10,7 @@ namespace {
 
 // Simplified Chinese forms first; the Japanese and Traditional cuts still cover every character used.
 const char* const CJK_FAMILIES[] = {
-    "Noto Sans CJK SC", "Noto Sans SC",      "Source Han Sans SC", "WenQuanYi Micro Hei",
+    "Noto Sans CJK SC",  "Noto Sans SC",     "Source Han Sans SC", "WenQuanYi Micro Hei",
     "WenQuanYi Zen Hei", "Noto Sans CJK JP", "Noto Sans CJK TC",   "Droid Sans Fallback",
 };
 

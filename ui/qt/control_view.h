@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 
 #include "ui/dialog.h"

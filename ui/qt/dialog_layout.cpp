@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QWidget>
-
 #include <algorithm>
 
 #include "base/gbk.h"
@@ -87,8 +86,8 @@ class LayoutBuilder {
   }
 
  private:
-  void add_children(const LayoutNode& node, QWidget* container, Place& place, QBoxLayout* layout,
-                    const QString& name, bool is_row) {
+  void add_children(const LayoutNode& node, QWidget* container, Place& place, QBoxLayout* layout, const QString& name,
+                    bool is_row) {
     place.add(layout);
     Place inside(layout);
     add_each(node, container, inside, name, is_row);

@@ -4,7 +4,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
-
 #include <string>
 #include <vector>
 
@@ -28,6 +27,8 @@ std::vector<std::string> dragged_files(const QMimeData* data) {
 
 DialogWindow::DialogWindow(Dialog& model, QWidget* parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("dialog%1").arg(model.template_number()));
+  // A dialog without an owner is the application's main window, which a person may want out of the way.
+  if (!parent) setWindowFlag(Qt::WindowMinimizeButtonHint);
   setWindowTitle(to_qt(model.title()));
   views_ = build_dialog_layout(model, *this);
   // Files are caught before any child (an edit would take a dropped path as text) while the model

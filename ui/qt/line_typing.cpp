@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
-
 #include <algorithm>
 
 #include "ui/qt/control_view.h"

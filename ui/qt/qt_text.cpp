@@ -8,7 +8,9 @@ QString to_qt(const std::string& gbk_text) { return QString::fromStdString(gbk_t
 
 std::string from_qt(const QString& text) { return utf8_to_gbk(text.toStdString()); }
 
-QString to_qt_lines(const std::string& gbk_text) { return to_qt(gbk_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString to_qt_lines(const std::string& gbk_text) {
+  return to_qt(gbk_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 std::string from_qt_lines(const QString& text) {
   return from_qt(QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));

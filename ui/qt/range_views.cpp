@@ -4,7 +4,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <algorithm>
 
 #include "ui/qt/control_views.h"

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QTableWidget>
-
 #include <string>
 #include <vector>
 

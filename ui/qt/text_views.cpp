@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
-
 #include <algorithm>
 
 #include "ui/qt/control_views.h"
@@ -143,7 +142,8 @@ class LinesEdit : public QPlainTextEdit {
   QSize sizeHint() const override {
     constexpr int LINES = 4;
     QSize size = QPlainTextEdit::sizeHint();
-    size.setHeight(fontMetrics().lineSpacing() * LINES + 2 * frameWidth() + 2 * static_cast<int>(document()->documentMargin()));
+    size.setHeight(fontMetrics().lineSpacing() * LINES + 2 * frameWidth() +
+                   2 * static_cast<int>(document()->documentMargin()));
     return size;
   }
 };

@@ -25,7 +25,9 @@ int common_suffix(const QString& a, const QString& b) {
 // A split between the halves of a surrogate pair moves to the start of the pair.
 bool splits_pair(const QString& text, int at) { return at > 0 && at < text.size() && text[at].isLowSurrogate(); }
 
-bool is_digit(const QString& character) { return character.size() == 1 && character[0] >= u'0' && character[0] <= u'9'; }
+bool is_digit(const QString& character) {
+  return character.size() == 1 && character[0] >= u'0' && character[0] <= u'9';
+}
 
 }  // namespace
 
