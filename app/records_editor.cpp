@@ -52,8 +52,10 @@ constexpr int GROUP_GENERAL = 9010;
 constexpr int GROUP_UNDERGROUND = 9011;
 constexpr int GROUP_BATTLE = 9012;
 
-ui::LayoutNode labelled_edit(int edit, const char* caption, uint32_t styles = 0) {
-  return ui::row({ui::label(edit + LABEL_ID_STEP, caption), ui::edit(edit, ui::STYLE_DIGITS | styles)});
+// A label and its edit as two cells of a grid, so the edits of a group line up.
+void add_labelled_edit(ui::LayoutNode& grid, int edit, const char* caption, uint32_t styles = 0) {
+  grid.children.push_back(ui::label(edit + LABEL_ID_STEP, caption));
+  grid.children.push_back(ui::edit(edit, ui::STYLE_DIGITS | styles));
 }
 
 ui::LayoutNode first_clear_group() {
@@ -66,24 +68,22 @@ ui::LayoutNode first_clear_group() {
 }
 
 ui::LayoutNode general_group() {
-  ui::LayoutNode body = ui::column({});
+  ui::LayoutNode body = ui::grid(2, {});
   for (const UnusedRecord& record : UNUSED_RECORDS)
-    body.children.push_back(labelled_edit(record.edit, record.caption, ui::STYLE_DISABLED));
+    add_labelled_edit(body, record.edit, record.caption, ui::STYLE_DISABLED);
   return ui::group(GROUP_GENERAL, "一般记录", body);
 }
 
 ui::LayoutNode underground_group() {
-  ui::LayoutNode body = ui::column({});
-  for (const RecordCounter& counter : underground_counters())
-    body.children.push_back(labelled_edit(counter.edit, counter.caption));
+  ui::LayoutNode body = ui::grid(2, {});
+  for (const RecordCounter& counter : underground_counters()) add_labelled_edit(body, counter.edit, counter.caption);
   return ui::group(GROUP_UNDERGROUND, "地下通路", body);
 }
 
 // Best and last streak of one battle style side by side; the battle points on a row of their own.
 ui::LayoutNode battle_group() {
-  ui::LayoutNode body = ui::grid(2, {});
-  for (const RecordCounter& counter : battle_counters())
-    body.children.push_back(labelled_edit(counter.edit, counter.caption));
+  ui::LayoutNode body = ui::grid(4, {});
+  for (const RecordCounter& counter : battle_counters()) add_labelled_edit(body, counter.edit, counter.caption);
   return ui::group(GROUP_BATTLE, "对战设施", body);
 }
 

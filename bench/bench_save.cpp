@@ -32,8 +32,7 @@ void BM_image_load_select_write(benchmark::State& state) {
   crc16_init();
   SaveImage image;
   for (auto _ : state) {
-    image_load(image, source);
-    select_blocks(image);
+    image_load(image, source);  // which selects the blocks
     image_write(image, target);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * IMAGE_LENGTH_512K);

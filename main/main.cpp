@@ -1,5 +1,5 @@
-// The editor's executable: the Qt application, the CJK font the windows need, the CRC table, and the
-// main window run modally until the person closes it.
+// The editor's executable: the Qt application, the CJK font and the Chinese texts of Qt's own dialogs,
+// the CRC table, and the main window run modally until the person closes it.
 #include <QApplication>
 #include <ctime>
 
@@ -7,10 +7,12 @@
 #include "save/save_image.h"
 #include "ui/qt/cjk_font.h"
 #include "ui/qt/qt_shell.h"
+#include "ui/qt/translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   tanager::ui::apply_cjk_font(application);
+  tanager::ui::apply_chinese_translations(application);
   tanager::crc16_init();
   tanager::ui::QtShell shell;
   tanager::Application editor(shell, static_cast<uint32_t>(std::time(nullptr)));

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-noto-cjk
+  qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-cjk
   clang libclang-rt-14-dev
   xvfb xauth
 )

@@ -340,7 +340,8 @@ TEST_F(CliTest, CheckReadsOnlyTheHalvesTheSizeClassHas) {
   };
   const Case cases[] = {
       {"linked_256k.sav", linked(HALF_LENGTH).checksums(), "OK\n"},
-      {"unlinked_256k.sav", linked(IMAGE_LENGTH_512K - 1).storage_counter(Half::first, 4).u32(SECOND_STORAGE_FOOTER, 5).checksums(),
+      {"unlinked_256k.sav",
+       linked(IMAGE_LENGTH_512K - 1).storage_counter(Half::first, 4).u32(SECOND_STORAGE_FOOTER, 5).checksums(),
        "storage block not linked to the active half\n"},
       {"stale_256k.sav", linked(300000).checksums().u8(0x10, 1), "half 1 general block checksum "},
       // Half 2 is marked blank after its sums were made: its general sum is stale and goes unread.

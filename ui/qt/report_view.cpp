@@ -34,6 +34,16 @@ class ReportTable : public QTableWidget {
     setPalette(keep);
   }
 
+  // Room for a good run of rows and for names of a dozen Chinese characters, since the lists edited
+  // here run to a hundred entries and more.
+  QSize sizeHint() const override {
+    constexpr int VISIBLE_ROWS = 16;
+    constexpr int NAME_CHARACTERS = 22;
+    const int width = fontMetrics().horizontalAdvance(QChar(0x4E2D)) * NAME_CHARACTERS;
+    const int height = verticalHeader()->defaultSectionSize() * VISIBLE_ROWS + horizontalHeader()->sizeHint().height();
+    return {width, height + 2 * frameWidth()};
+  }
+
   void set_percents(std::vector<int> percents) {
     percents_ = std::move(percents);
     apply_widths();

@@ -85,40 +85,46 @@ class GroupView : public ControlView {
   QPalette normal_;
 };
 
-// Room for the typing limit: a digit per byte (a Chinese character takes two bytes and about two digits'
-// width), within bounds that keep both tiny and huge limits readable.
-int width_for_limit(const QWidget& widget, int limit) {
+// Room for the typing limit: a digit per byte for numbers; for text, a Chinese character per two bytes
+// and a few more, since a name read from the game may be wider than what can be typed (an empty name
+// field shows as a row of ？). Within bounds that keep both tiny and huge limits readable.
+int width_for_limit(const QWidget& widget, int limit, bool digits) {
   constexpr int FRAME = 14;
   constexpr int NARROWEST = 36;
   constexpr int WIDEST = 360;
-  const int digit = QFontMetrics(widget.font()).horizontalAdvance(QLatin1Char('0'));
-  return std::clamp(digit * limit + FRAME, NARROWEST, WIDEST);
+  constexpr int SPARE_CHARACTERS = 3;
+  const QFontMetrics metrics(widget.font());
+  const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+  const int chinese = metrics.horizontalAdvance(QChar(0x4E2D));
+  const int room = digits ? digit * limit : std::max(digit * limit, chinese * (limit / 2 + SPARE_CHARACTERS));
+  return std::clamp(room + FRAME, NARROWEST, WIDEST);
 }
 
 // A one-line edit whose preferred width follows its typing limit instead of Qt's fixed default.
 class LimitedLineEdit : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  LimitedLineEdit(QWidget* parent, bool digits) : QLineEdit(parent), digits_(digits) {}
   void set_limit(int limit) {
     if (limit == limit_) return;
     limit_ = limit;
-    setMinimumWidth(limit > 0 ? width_for_limit(*this, limit) : 0);
+    setMinimumWidth(limit > 0 ? width_for_limit(*this, limit, digits_) : 0);
     updateGeometry();
   }
   QSize sizeHint() const override {
     QSize size = QLineEdit::sizeHint();
-    if (limit_ > 0) size.setWidth(width_for_limit(*this, limit_));
+    if (limit_ > 0) size.setWidth(width_for_limit(*this, limit_, digits_));
     return size;
   }
 
  private:
+  bool digits_;
   int limit_ = 0;
 };
 
 class LineEditView : public ControlView {
  public:
   LineEditView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
-      : ControlView(dialog, spec.id), line_(new LimitedLineEdit(parent)) {
+      : ControlView(dialog, spec.id), line_(new LimitedLineEdit(parent, (spec.styles & STYLE_DIGITS) != 0)) {
     line_->setReadOnly((spec.styles & STYLE_READ_ONLY) != 0);
     route_typing(*line_, dialog, *this);
   }
