@@ -8,6 +8,7 @@
 #include <span>
 
 #include "base/le.h"
+#include "monster/game_text.h"  // NICKNAME_SIZE, OT_NAME_SIZE
 
 namespace tanager {
 
@@ -68,8 +69,6 @@ inline constexpr std::size_t FIELD_CURRENT_HP = 0x8E;  // u16
 inline constexpr std::size_t FIELD_STATS = 0x90;       // 6 x u16 in stat order, the first the maximum HP
 
 inline constexpr std::size_t FIELD_MOVE_COUNT = 4;
-inline constexpr std::size_t FIELD_NICKNAME_SIZE = 22;
-inline constexpr std::size_t FIELD_OT_NAME_SIZE = 16;
 inline constexpr std::size_t FIELD_DATE_SIZE = 3;
 inline constexpr std::size_t FIELD_RAW_AFTER_FORM_SIZE = 7;
 inline constexpr std::size_t FIELD_RAW_AFTER_NICKNAME_SIZE = 1;
@@ -128,7 +127,7 @@ inline uint32_t record_trainer_id(std::span<const uint8_t> record) {
 }
 
 inline std::span<const uint8_t> record_nickname(std::span<const uint8_t> record) {
-  return record.subspan(FIELD_NICKNAME, FIELD_NICKNAME_SIZE);
+  return record.subspan(FIELD_NICKNAME, NICKNAME_SIZE);
 }
 
 }  // namespace tanager

@@ -22,7 +22,7 @@ Bytes stored_record(std::size_t length, uint32_t pid, uint16_t species, const st
   monster_make_blank(plain);
   write_u32(plain, FIELD_PID, pid);
   write_u16(plain, FIELD_SPECIES, species);
-  gbk_to_game_text(std::span(plain).subspan(FIELD_NICKNAME, FIELD_NICKNAME_SIZE), gbk(nickname_utf8), NAME_FILL);
+  gbk_to_game_text(std::span(plain).subspan(FIELD_NICKNAME, NICKNAME_SIZE), gbk(nickname_utf8), NAME_FILL);
   monster_update_checksum(plain);
   Bytes stored(length);
   EXPECT_EQ(monster_crypt(stored, plain, MONSTER_ENCODE), 0);
