@@ -10,14 +10,14 @@
 #include "base/gbk.h"
 #include "editors/item_list_editor.h"
 #include "editors/item_pocket.h"
+#include "monster/monster_record.h"
+#include "save/trainer_fields.h"
 
 namespace tanager {
 namespace {
 
 namespace id = main_ids;
 
-constexpr uint32_t PARTY_OFFSET = 0xA0;
-constexpr uint32_t PARTY_RECORD_LENGTH = 236;
 // The party labels as the slot-label refresh takes them, ended by a negative id.
 constexpr int PARTY_LABEL_IDS[] = {id::PARTY_LABELS[0], id::PARTY_LABELS[1], id::PARTY_LABELS[2],
                                    id::PARTY_LABELS[3], id::PARTY_LABELS[4], id::PARTY_LABELS[5], -1};
@@ -55,7 +55,7 @@ int party_label_index(int label) {
 
 MainWindow::MainWindow(Application& app)
     : app_(app),
-      party_labels_{PARTY_OFFSET, PARTY_RECORD_LENGTH, PARTY_RECORD_LENGTH, PARTY_LABEL_IDS, party_colours_},
+      party_labels_{PARTY_FIRST, MONSTER_PARTY_SIZE, PARTY_STRIDE, PARTY_LABEL_IDS, party_colours_},
       form_(party_labels_, app) {}
 
 MainWindow::~MainWindow() {

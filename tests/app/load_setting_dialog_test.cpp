@@ -2,6 +2,7 @@
 // the choice, cancel and closing keep it, and the next load uses it.
 #include "app/load_setting_dialog.h"
 #include "app/main_window_ids.h"
+#include "base/gbk.h"
 #include "tests/app/main_window_session.h"
 
 namespace tanager::testkit {
@@ -29,6 +30,23 @@ void queue_setting(ScriptedShell& shell, int shown, int radio, int button) {
     }
     EXPECT_TRUE(dialog.ended());
   });
+}
+
+TEST_F(LoadSettingTest, ShowsItsCaptionsWithCancelInFullWidthKatakana) {
+  // The half-width ｷｬﾝｾﾙ has no GBK form; the full-width キャンセル reads the same.
+  EXPECT_FALSE(utf8_fits_gbk("ｷｬﾝｾﾙ"));
+  shell.queue(LOAD_SETTING, [](ui::Dialog& dialog) {
+    EXPECT_EQ(gbk_to_utf8(dialog.title()), "読み込み設定");
+    const struct {
+      int id;
+      const char* caption;
+    } captions[] = {{ui::ID_OK, "OK"},      {ui::ID_CANCEL, "キャンセル"}, {101, "バンク指定"},
+                    {RADIO_AUTO, "自動"}, {RADIO_FIRST, "1 面"},        {RADIO_SECOND, "2 面"}};
+    for (const auto& control : captions) EXPECT_EQ(gbk_to_utf8(dialog.text(control.id)), control.caption);
+    click(dialog, ui::ID_CANCEL);
+  });
+  run([&](ui::Dialog& window) { click(window, main_ids::LOAD_SETTING); });
+  EXPECT_EQ(shell.runs(), (std::vector<int>{main_ids::TEMPLATE, LOAD_SETTING}));
 }
 
 TEST_F(LoadSettingTest, OkStoresTheChoiceAndCancelOrClosingKeepsIt) {

@@ -6,6 +6,8 @@
 
 #include "app/main_window_template.h"
 #include "app/pocket_rows.h"
+#include "app/templates.h"
+#include "base/gbk.h"
 
 namespace tanager {
 namespace {
@@ -63,7 +65,9 @@ TEST(MainWindowTemplate, HasEveryControlWithItsKindAndCaption) {
     const auto found = controls.find(control.id);
     ASSERT_NE(found, controls.end()) << "no control " << control.id;
     EXPECT_EQ(found->second->kind, control.kind) << control.id;
-    if (control.caption) EXPECT_EQ(found->second->caption, control.caption) << control.id;
+    if (control.caption) {
+      EXPECT_EQ(found->second->caption, control.caption) << control.id;
+    }
   }
   for (int id : {119, 120, 121, 122, 123, 124}) EXPECT_EQ(controls.at(id)->kind, ControlKind::Label);
   for (int id : {103, 104, 106, 107, 109, 110}) EXPECT_EQ(controls.at(id)->caption, "编辑");
@@ -83,6 +87,16 @@ TEST(MainWindowTemplate, EachPocketRowIsARadioGroupOfItsOwn) {
     EXPECT_EQ(controls.at(row.count_edit)->kind, ControlKind::Edit);
     EXPECT_EQ(controls.at(row.unit_label)->caption, "个");
     EXPECT_EQ(controls.at(row.edit_button)->caption, "编辑");
+  }
+}
+
+// Every caption becomes GBK when a window is made; a character GBK lacks would show as '?'.
+TEST(AllTemplates, EveryCaptionHasAGbkForm) {
+  for (const ui::DialogTemplate* dialog_template : all_templates()) {
+    EXPECT_TRUE(utf8_fits_gbk(dialog_template->caption)) << "template " << dialog_template->number;
+    for (const ui::ControlSpec* spec : ui::template_controls(*dialog_template)) {
+      EXPECT_TRUE(utf8_fits_gbk(spec->caption)) << "template " << dialog_template->number << " control " << spec->id;
+    }
   }
 }
 

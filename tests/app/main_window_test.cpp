@@ -4,13 +4,15 @@
 
 #include "app/file_commands.h"
 #include "app/main_window_ids.h"
+#include "app/records_editor.h"
 #include "base/gbk.h"
 #include "base/le.h"
 #include "editors/item_list_editor.h"
-#include "app/records_editor.h"
+#include "monster/monster_record.h"
+#include "save/image_messages.h"
 #include "tests/app/main_window_session.h"
 #include "tests/app/stored_monsters.h"
-#include "monster/monster_record.h"
+#include "tests/testkit/file_size_limit.h"
 
 namespace tanager::testkit {
 namespace {
@@ -28,6 +30,24 @@ ImageBuilder image_with_trainer_id(uint16_t trainer_id, uint32_t length = IMAGE_
   return image;
 }
 
+// Puts a stored record into a party place of the first half.
+ImageBuilder& with_party_monster(ImageBuilder& image, int place, const std::vector<uint8_t>& record) {
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    image.general_u8(Half::first, PARTY_OFFSET + PARTY_RECORD * place + static_cast<uint32_t>(i), record[i]);
+  }
+  return image;
+}
+
+// A path of exactly `length` bytes below the folder, with its folders made but not the file.
+std::string path_of_length(const TempDir& dir, std::size_t length, const std::string& extension) {
+  constexpr std::size_t FOLDER_NAME = 200;  // well below the longest name one folder may have
+  std::filesystem::path folder = dir.path();
+  while (length - folder.string().size() > FOLDER_NAME + 50) folder /= std::string(FOLDER_NAME, 'd');
+  std::filesystem::create_directories(folder);
+  const std::size_t name = length - folder.string().size() - 1;  // the slash
+  return (folder / (std::string(name - extension.size(), 'f') + extension)).string();
+}
+
 void expect_file_dialog_types(const ui::FileDialogOptions& options) {
   ASSERT_EQ(options.filters.size(), 2u);
   EXPECT_EQ(options.filters[0].description, gbk("口袋白金存档  (*.sav,*.dat,*.0,*.nsd)"));
@@ -43,7 +63,10 @@ TEST_F(MainWindowTest, OpensOnABlankImageWithTheFocusOnOpen) {
     EXPECT_EQ(window.title(), TITLE);
     EXPECT_EQ(window.focused(), id::OPEN);
     EXPECT_TRUE(window.accepts_files());
-    EXPECT_FALSE(window.text(id::CREDIT).empty());
+    // The credit names the program on one line; a '?' would be a character GBK lost.
+    const std::string credit = gbk_to_utf8(window.text(id::CREDIT));
+    EXPECT_NE(credit.find("TANAGER for Platinum"), std::string::npos) << credit;
+    EXPECT_EQ(credit.find_first_of("\n?"), std::string::npos) << credit;
     EXPECT_TRUE(app.image().present);
     EXPECT_EQ(app.image().size, IMAGE_LENGTH_512K);
     EXPECT_TRUE(window.enabled(id::SIZE_512K));
@@ -165,6 +188,69 @@ TEST_F(MainWindowTest, SaveAsAddsTheDefaultExtensionAndCancelWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir / "test"));
 }
 
+TEST_F(MainWindowTest, SaveAsOntoTheLoadedFileWritesItInPlace) {
+  const std::string path = write_file("a.sav", image_with_trainer_id(1));
+  shell.queue_save(path);
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({path});
+    type(window, id::TRAINER_ID, "5");
+    click(window, id::SAVE_AS);
+    EXPECT_EQ(app.image().path, path);
+  });
+  EXPECT_EQ(read_u16(read_file("a.sav"), TRAINER_ID_OFFSET), 5);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(MainWindowTest, AFailedWriteKeepsThePathOfTheFileThatStillHoldsTheSave) {
+  const std::string path = write_file("a.sav", image_with_trainer_id(1));
+  shell.queue_save(path_of("missing/b.sav"));
+  shell.queue_save(path_of("b.sav"));
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({path});
+    type(window, id::TRAINER_ID, "70000");
+    click(window, id::SAVE_AS);  // its folder is missing, so the file cannot be created
+    EXPECT_EQ(shell.last_message().text, gbk(MESSAGE_CANNOT_OPEN));
+    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    {
+      FileSizeLimit limit(HALF_LENGTH);  // half the image fits, the rest does not
+      click(window, id::SAVE_AS);
+    }
+    EXPECT_EQ(shell.last_message().text, gbk(MESSAGE_CANNOT_WRITE));
+    // The form shows what the image holds now, under the path of the file that still holds the save.
+    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "65535");
+    click(window, id::SAVE);
+  });
+  EXPECT_EQ(shell.messages().size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(dir / "b.sav"));
+  EXPECT_EQ(read_u16(read_file("a.sav"), TRAINER_ID_OFFSET), 65535);
+}
+
+TEST_F(MainWindowTest, AFileDialogAnswerLongerThanItsBufferIsIgnored) {
+  // The dialogs hand names back through 2048 bytes, the last of them for the terminator.
+  const std::string loaded = write_file("a.sav", image_with_trainer_id(1));
+  const std::string longest = path_of_length(dir, 2047, ".sav");
+  const std::string too_long = path_of_length(dir, 2048, ".sav");
+  const std::string too_long_to_save = path_of_length(dir, 2048, ".dat");
+  image_with_trainer_id(2).write_to(too_long);
+  shell.queue_open({too_long});
+  shell.queue_save(too_long_to_save);
+  shell.queue_save(longest);
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({loaded});
+    click(window, id::OPEN);  // as if cancelled: the loaded image stays
+    EXPECT_EQ(app.image().path, loaded);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "1");
+    click(window, id::SAVE_AS);
+    EXPECT_FALSE(std::filesystem::exists(too_long_to_save));
+    EXPECT_EQ(app.image().path, loaded);
+    click(window, id::SAVE_AS);
+    EXPECT_EQ(app.image().path, longest);
+  });
+  EXPECT_TRUE(shell.messages().empty());
+  EXPECT_EQ(std::filesystem::file_size(longest), IMAGE_LENGTH_512K);
+}
+
 TEST_F(MainWindowTest, DroppingSeveralFilesLoadsOnlyTheFirst) {
   const std::string first = write_file("a.sav", image_with_trainer_id(1));
   const std::string second = write_file("b.sav", image_with_trainer_id(2));
@@ -183,20 +269,9 @@ TEST_F(MainWindowTest, PartyLabelsShowNicknamesInGenderColours) {
   const std::string female = gbk("Mia");
   const std::string genderless = gbk("Z");
   ImageBuilder image;
-  const struct {
-    int place;
-    std::vector<uint8_t> record;
-  } places[] = {
-      {0, stored_monster(MONSTER_PARTY_SIZE, 1, 0x000000FF, male)},
-      {2, stored_monster(MONSTER_PARTY_SIZE, 1, 0x0000001E, female)},
-      {3, stored_monster(MONSTER_PARTY_SIZE, 81, 0x00000010, genderless)},
-  };
-  for (const auto& place : places) {
-    for (std::size_t i = 0; i < place.record.size(); ++i) {
-      image.general_u8(Half::first, PARTY_OFFSET + PARTY_RECORD * place.place + static_cast<uint32_t>(i),
-                       place.record[i]);
-    }
-  }
+  with_party_monster(image, 0, stored_monster(MONSTER_PARTY_SIZE, 1, 0x000000FF, male));
+  with_party_monster(image, 2, stored_monster(MONSTER_PARTY_SIZE, 1, 0x0000001E, female));
+  with_party_monster(image, 3, stored_monster(MONSTER_PARTY_SIZE, 81, 0x00000010, genderless));
   const std::string path = write_file("party.sav", image);
   run([&](ui::Dialog& window) {
     window.user_drop_files({path});
@@ -215,6 +290,44 @@ TEST_F(MainWindowTest, PartyLabelsShowNicknamesInGenderColours) {
     EXPECT_EQ(window.label_colour(id::CREDIT), std::nullopt);
   });
   EXPECT_TRUE(shell.messages().empty());
+}
+
+TEST_F(MainWindowTest, ADroppedFileLoadsWhileNoImageIsLoaded) {
+  const std::string path = write_file("a.sav", image_with_trainer_id(9));
+  run([&](ui::Dialog& window) {
+    image_release(app.image());  // as after the blank image found no memory
+    window.user_drop_files({path});
+    EXPECT_TRUE(app.image().present);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "9");
+    EXPECT_EQ(window.title(), TITLE + " - " + path);
+  });
+  EXPECT_TRUE(shell.messages().empty());
+}
+
+TEST_F(MainWindowTest, PartyLabelsFollowEveryLoadWriteAndBlankImage) {
+  ImageBuilder image;
+  with_party_monster(image, 0, stored_monster(MONSTER_PARTY_SIZE, 1, 0x000000FF, gbk("ABC")));
+  const std::string path = write_file("party.sav", image);
+  const std::string too_short = write_file("short.sav", ImageBuilder(200 * 1024));
+  const std::vector<uint8_t> female = stored_monster(MONSTER_PARTY_SIZE, 1, 0x0000001E, gbk("Mia"));
+  shell.queue_open({too_short});
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({path});
+    EXPECT_EQ(window.text(id::PARTY_LABELS[0]), gbk("1: ABC"));
+    EXPECT_EQ(window.label_colour(id::PARTY_LABELS[0]), (ui::Colour{0, 0, 128}));
+    // An editor writes place 2 straight into the image; the form follows at the write.
+    std::copy(female.begin(), female.end(), app.image().general().begin() + PARTY_OFFSET + PARTY_RECORD);
+    EXPECT_EQ(window.text(id::PARTY_LABELS[1]), gbk("2: (空缺)"));
+    click(window, id::SAVE);
+    EXPECT_EQ(window.text(id::PARTY_LABELS[1]), gbk("2: Mia"));
+    EXPECT_EQ(window.label_colour(id::PARTY_LABELS[1]), (ui::Colour{128, 0, 0}));
+    click(window, id::OPEN);  // too short: a blank image takes its place
+    for (int place = 0; place < id::PARTY_PLACES; ++place) {
+      SCOPED_TRACE(place);
+      EXPECT_EQ(window.text(id::PARTY_LABELS[place]), std::to_string(place + 1) + gbk(": (空缺)"));
+      EXPECT_EQ(window.label_colour(id::PARTY_LABELS[place]), (ui::Colour{0, 0, 0}));
+    }
+  });
 }
 
 TEST_F(MainWindowTest, ListButtonsOpenTheItemListEditorAndRecordsTheRecordsEditor) {

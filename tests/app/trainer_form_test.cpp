@@ -127,6 +127,59 @@ TEST_F(TrainerFormTest, StoresTypedNumbersClampedToTheirFields) {
   }
 }
 
+TEST_F(TrainerFormTest, EveryEditTakesTheTypingLimitOfItsField) {
+  const struct {
+    int edit;
+    int limit;
+  } limits[] = {
+      {id::TRAINER_ID, 5},    {id::SECRET_ID, 5},    {id::APPEARANCE_EDIT, 3}, {id::MONEY, 6},
+      {id::TRAINER_NAME, 10}, {id::RIVAL_NAME, 10},  {id::SCORE, 9},           {id::PLAY_HOURS, 3},
+      {id::PLAY_MINUTES, 2},  {id::PLAY_SECONDS, 2}, {id::START_YEAR, 4},      {id::START_MONTH, 2},
+      {id::START_DAY, 2},     {id::START_HOUR, 2},   {id::START_MINUTE, 2},    {id::START_SECOND, 2},
+      {id::MAP, 5},           {id::X, 5},            {id::Y, 5},               {id::Z, 5},
+      {id::REPEL_STEPS, 3},   {id::PARTY_COUNT, 1},  {5176, 3}, {5182, 3}, {5188, 3}, {5194, 3},
+      {5200, 3},              {5206, 3},             {5212, 3}, {5107, 3},
+  };
+  run([&](ui::Dialog& window) {
+    for (const auto& edit : limits) EXPECT_EQ(window.limit(edit.edit), edit.limit) << "edit " << edit.edit;
+  });
+}
+
+// Every byte a commit may write: the fields of the form, as general block offsets and widths.
+struct FormField {
+  uint32_t offset;
+  uint32_t width;
+};
+constexpr FormField FORM_FIELDS[] = {
+    {0x34, 4},   {0x68, 16},  {0x78, 2},   {0x7A, 2},   {0x7C, 4},   {0x80, 1},   {0x83, 1},
+    {0x8A, 2},   {0x8C, 1},   {0x8D, 1},   {0x9C, 1},   {0x1280, 2}, {0x1642, 1}, {0x1643, 1},
+    {0x27E8, 16}, {0x287E, 2}, {0x2882, 2}, {0x2886, 2}, {0x8073, 1},
+};
+
+bool written_by_the_form(uint32_t general_offset) {
+  return std::any_of(std::begin(FORM_FIELDS), std::end(FORM_FIELDS), [&](const FormField& field) {
+    return general_offset >= field.offset && general_offset < field.offset + field.width;
+  });
+}
+
+TEST_F(TrainerFormTest, ACommitWritesNothingOutsideTheFieldsOfTheForm) {
+  // Every byte differs from its neighbours, and most fields hold values the commit must clamp.
+  ImageBuilder image;
+  image.pattern_from(0);
+  const std::string path = write_file("a.sav", image);
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({path});
+    click(window, id::PAR_EXPORT);
+    const SaveImage& committed = app.image();
+    EXPECT_EQ(read_u32(committed.general(), MONEY_OFFSET), 999999u) << "the form was committed";
+    for (uint32_t offset = 0; offset < committed.size; ++offset) {
+      const bool in_general = offset >= committed.generalBase && offset - committed.generalBase < GENERAL_BLOCK_LENGTH;
+      if (in_general && written_by_the_form(offset - committed.generalBase)) continue;
+      ASSERT_EQ(committed.data[offset], image.bytes()[offset]) << "file offset 0x" << std::hex << offset;
+    }
+  });
+}
+
 TEST_F(TrainerFormTest, AValueWiderThanItsFieldIsShownAsItIsAndStoredClamped) {
   ImageBuilder image;
   image.general_u32(Half::first, MONEY_OFFSET, 1234567).general_u8(Half::first, PARTY_COUNT_OFFSET, 9);
@@ -231,6 +284,48 @@ TEST_F(TrainerFormTest, TheAppearanceListFollowsTheNumberAndSetsKnownNumbersOnly
   });
 }
 
+// A view of the main window that records which controls changed and, when asked, reports every
+// selection of the appearance list as a pick, as a front end that does not hold back its signals would.
+class EchoingView : public ui::DialogObserver {
+ public:
+  explicit EchoingView(ui::Dialog& window) : window_(window) { window_.set_observer(this); }
+  ~EchoingView() override { window_.set_observer(nullptr); }
+
+  void control_changed(int id) override {
+    if (id == id::APPEARANCE_EDIT || id == id::APPEARANCE_COMBO) changed.push_back(id);
+    if (echo_picks && id == id::APPEARANCE_COMBO) {
+      window_.handler().on_command(window_, id, ui::Notification::SelChange);
+    }
+  }
+  void title_changed() override {}
+  void focus_changed(int) override {}
+  void dialog_ended() override {}
+
+  std::vector<int> changed;
+  bool echo_picks = false;
+
+ private:
+  ui::Dialog& window_;
+};
+
+TEST_F(TrainerFormTest, TheTwoDirectionsOfTheAppearanceNeverChaseEachOther) {
+  run([&](ui::Dialog& window) {
+    EchoingView view(window);
+    // Picking sets the number; the change of the edit does not select the list again.
+    window.user_pick(id::APPEARANCE_COMBO, window.find_exact(id::APPEARANCE_COMBO, gbk("社会女")));
+    EXPECT_EQ(view.changed, (std::vector<int>{id::APPEARANCE_COMBO, id::APPEARANCE_EDIT}));
+    // Typing selects the row; a pick reported meanwhile does not rewrite the typed number.
+    view.echo_picks = true;
+    type(window, id::APPEARANCE_EDIT, "011");
+    EXPECT_EQ(window.selected_text(id::APPEARANCE_COMBO), gbk("大师级训练家(男)"));
+    EXPECT_EQ(window.text(id::APPEARANCE_EDIT), "011");
+    // The flag is down again once a direction has run.
+    view.echo_picks = false;
+    window.user_pick(id::APPEARANCE_COMBO, window.find_exact(id::APPEARANCE_COMBO, gbk("淑女")));
+    EXPECT_EQ(window.text(id::APPEARANCE_EDIT), "63");
+  });
+}
+
 TEST_F(TrainerFormTest, SelectAllAndKeepAllLeaveTheKeyItemsAndTheFocus) {
   constexpr int ALL[] = {6175, 6181, 6187, 6193, 6199, 6205, 6211};
   constexpr int KEEP[] = {6178, 6183, 6190, 6196, 6202, 6208, 6214};
@@ -254,14 +349,21 @@ TEST_F(TrainerFormTest, SavingFillsThePocketsSetToAll) {
   constexpr int TM_ALL = 6193, TM_COUNT = 5194;
   const struct {
     const char* count;  // nothing: left at its reset value
+    bool typed;         // else set from code, which the typing limit and digits-only do not bind
     uint32_t quantity;
-  } cases[] = {{nullptr, 95}, {"", 1}, {"0", 1}, {"999", 999}};
+  } cases[] = {{nullptr, true, 95}, {"", true, 1},     {"0", true, 1},
+               {"999", true, 999},  {"1000", false, 999}, {"x", false, 1}};
   const ItemPocket& tms = pocket_tms();
   for (const auto& fill : cases) {
-    SCOPED_TRACE(fill.quantity);
+    SCOPED_TRACE(fill.count ? fill.count : "reset");
     const auto file = save_after(ImageBuilder(), [&](ui::Dialog& window) {
       click(window, TM_ALL);
-      if (fill.count) type(window, TM_COUNT, fill.count);
+      if (!fill.count) return;
+      if (fill.typed) {
+        type(window, TM_COUNT, fill.count);
+      } else {
+        window.set_text(TM_COUNT, fill.count);
+      }
     });
     for (uint32_t entry = 0; entry < tms.slots; ++entry) {
       EXPECT_EQ(read_u16(file, tms.offset + 4 * entry), (*tms.items)[entry + 1].number) << entry;
@@ -279,6 +381,7 @@ TEST_F(TrainerFormTest, Checking512KbConvertsA256KbImageOnSave) {
   ImageBuilder image(HALF_LENGTH);
   image.general_u16(Half::first, TRAINER_ID_OFFSET, 1).pattern_from(0x20000).checksums();
   const auto file = save_after(image, [&](ui::Dialog& window) {
+    ASSERT_EQ(app.image().halfPreference, HALF_AUTO);
     EXPECT_TRUE(window.checked(id::SIZE_256K));
     click(window, id::SIZE_512K);
     type(window, id::TRAINER_ID, "4660");
