@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include "base/gbk.h"
 #include "ui/shell.h"
@@ -18,16 +19,60 @@ bool is_one_of(ControlKind kind, std::initializer_list<ControlKind> kinds) {
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Typing into a digits-only edit keeps the digits and drops everything else (no GBK trail byte is a digit).
-std::string digits_of(const std::string& text) {
+std::string digits_of(std::string_view text) {
   std::string digits;
   std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
   return digits;
+}
+
+// Where each character of a GBK text starts, and where the text ends.
+std::vector<std::size_t> character_starts(const std::string& text) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < text.size(); at += gbk_is_lead(static_cast<uint8_t>(text[at])) ? 2 : 1) {
+    starts.push_back(at);
+  }
+  starts.push_back(text.size());
+  return starts;
+}
+
+// What a person's typing turned `before` into `after`: the bytes of `after` that stayed at its start and
+// at its end, whole characters only. What lies between them is what was typed.
+struct TypedSpan {
+  std::size_t head = 0, tail = 0;
+};
+
+TypedSpan typed_span(const std::string& before, const std::string& after) {
+  const std::vector<std::size_t> was = character_starts(before);
+  const std::vector<std::size_t> is = character_starts(after);
+  const std::size_t characters = std::min(was.size(), is.size()) - 1;
+  auto same = [&](std::size_t w, std::size_t i) {
+    return before.compare(was[w], was[w + 1] - was[w], after, is[i], is[i + 1] - is[i]) == 0;
+  };
+  std::size_t head = 0;
+  while (head < characters && same(head, head)) ++head;
+  std::size_t tail = 0;
+  while (head + tail < characters && same(was.size() - 2 - tail, is.size() - 2 - tail)) ++tail;
+  return {is[head], after.size() - is[is.size() - 1 - tail]};
 }
 
 int clamp_to_range(int64_t position, const ControlState& state) {
   const int64_t low = std::min(state.range_low, state.range_high);
   const int64_t high = std::max(state.range_low, state.range_high);
   return static_cast<int>(std::clamp(position, low, high));
+}
+
+// Removes an entry or row; the selection stays on its item, or goes when its item goes. False when there
+// is no such item.
+template <typename Item>
+bool erase_item(std::vector<Item>& items, int index, int& selected) {
+  if (index < 0 || index >= static_cast<int>(items.size())) return false;
+  items.erase(items.begin() + index);
+  if (selected == index) {
+    selected = -1;
+  } else if (selected > index) {
+    --selected;
+  }
+  return true;
 }
 
 bool editable_combo(const ControlState& state) {
@@ -204,14 +249,7 @@ int Dialog::add_entry(int id, const std::string& text) {
 
 void Dialog::delete_entry(int id, int index) {
   ControlState& state = control_of_kind(id, {ControlKind::ComboBox, ControlKind::ListBox});
-  if (index < 0 || index >= static_cast<int>(state.entries.size())) return;
-  state.entries.erase(state.entries.begin() + index);
-  if (state.selected == index) {
-    state.selected = -1;
-  } else if (state.selected > index) {
-    --state.selected;
-  }
-  changed(id);
+  if (erase_item(state.entries, index, state.selected)) changed(id);
 }
 
 int Dialog::entry_count(int id) const {
@@ -271,14 +309,7 @@ int Dialog::insert_row(int id, int index, const std::string& first_cell) {
 
 void Dialog::delete_row(int id, int row) {
   ControlState& state = control_of_kind(id, {ControlKind::ListView});
-  if (row < 0 || row >= static_cast<int>(state.rows.size())) return;
-  state.rows.erase(state.rows.begin() + row);
-  if (state.selected == row) {
-    state.selected = -1;
-  } else if (state.selected > row) {
-    --state.selected;
-  }
-  changed(id);
+  if (erase_item(state.rows, row, state.selected)) changed(id);
 }
 
 int Dialog::row_count(int id) const {
@@ -378,13 +409,22 @@ bool Dialog::user_type(int id, const std::string& text) {
   const bool typeable = (state.spec.kind == ControlKind::Edit && (state.spec.styles & STYLE_READ_ONLY) == 0) ||
                         editable_combo(state);
   if (!typeable || !takes_input(state)) return false;
-  std::string typed = (state.spec.styles & STYLE_DIGITS) != 0 ? digits_of(text) : text;
-  // The limit binds what is added: a text that code made longer than the limit may still be shortened
-  // character by character, but nothing can be added to it.
-  const auto limit = static_cast<std::size_t>(state.limit);
-  if (state.limit > 0 && typed.size() > limit) {
-    if (typed.size() >= state.text.size() && state.text.size() > limit) return false;
-    if (typed.size() >= state.text.size()) typed.resize(gbk_prefix_length(typed, limit));
+  // Limits and digits bind what the person adds, never what code put there: a text that code made longer
+  // than the limit (or with other characters than digits) may still lose characters and keeps the rest,
+  // but nothing can be added to it beyond the limit.
+  std::string typed = text;
+  const TypedSpan span = typed_span(state.text, text);
+  const bool deletion = span.head + span.tail == text.size();
+  if (!deletion) {
+    if ((state.spec.styles & STYLE_DIGITS) != 0) {
+      const std::string_view added(text.data() + span.head, text.size() - span.head - span.tail);
+      typed = text.substr(0, span.head) + digits_of(added) + text.substr(text.size() - span.tail);
+    }
+    const auto limit = static_cast<std::size_t>(state.limit);
+    if (state.limit > 0 && typed.size() > limit) {
+      if (state.text.size() > limit) return false;
+      typed.resize(gbk_prefix_length(typed, limit));
+    }
   }
   state.text = std::move(typed);
   changed(id);

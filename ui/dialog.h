@@ -14,7 +14,8 @@
 //   list view         notifies on_list_view for every row whose selection state changes, by user or code
 //   up-down           on a user move: on_updown(AboutToMove, old position), then (Moved, new position);
 //                     a position set by code is silent (the buddy edit's text follows in both cases)
-// Typing limits (GBK bytes), digits-only and read-only bind user_type only: code may set any text.
+// Typing limits (GBK bytes), digits-only and read-only bind user_type only: code may set any text, and
+// typing keeps what code set (it can be shortened, but nothing added beyond the limit).
 // An id the template lacks throws std::out_of_range; an operation meant for another kind of control (an
 // entry of an edit, the position of a list box) throws std::invalid_argument. Both are mistakes of the
 // dialog code. Indexes out of range are not: code operations ignore them (selecting clears), user_*
@@ -185,7 +186,10 @@ class Dialog {
 
   // What a person does. Each returns false when the control would not take it (disabled, hidden,
   // read-only, wrong kind, index out of range), and then changes nothing.
-  bool user_type(int id, const std::string& text);  // replaces the text; limits and digits apply
+  // user_type takes the text as it stands after the typing: what stayed of the old text at its start and
+  // end is kept as it was, the rest counts as typed and obeys digits-only and the limit (a script's whole
+  // new text is cut at the limit).
+  bool user_type(int id, const std::string& text);
   bool user_click(int id);
   bool user_pick(int id, int index);
   bool user_select_row(int id, int row);

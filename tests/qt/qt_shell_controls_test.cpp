@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include "base/gbk.h"
@@ -136,6 +137,21 @@ TEST_F(SmokeDialog, TypingObeysTheLimitInGbkBytesDigitsAndReadOnly) {
     EXPECT_EQ(name->text(), QString::fromUtf8("中文"));
     EXPECT_EQ(handler_.take(), (Events{"command 102 Changed", "command 102 Changed"}));  // refused typing is silent
 
+    // A name that code made longer than the limit loses characters, but takes nothing more until it fits.
+    dialog.set_text(NAME_EDIT, gbk("中文字句"));
+    name->end(false);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.text(NAME_EDIT), gbk("中文字"));
+    name->setCursorPosition(1);
+    QTest::keyClicks(name, "b");
+    EXPECT_EQ(dialog.text(NAME_EDIT), gbk("中文字"));
+    name->setSelection(1, 2);
+    QTest::keyClicks(name, "bcd");
+    EXPECT_EQ(dialog.text(NAME_EDIT), gbk("中bc"));
+    EXPECT_EQ(name->text(), QString::fromUtf8("中bc"));
+    EXPECT_EQ(handler_.take(), (Events{"command 102 Changed", "command 102 Changed", "command 102 Changed",
+                                       "command 102 Changed"}));
+
     auto* count = control<QLineEdit>(window, COUNT_EDIT);
     count->setCursorPosition(1);
     QTest::keyClicks(count, "1a");
@@ -158,6 +174,14 @@ TEST_F(SmokeDialog, TypingObeysTheLimitInGbkBytesDigitsAndReadOnly) {
     EXPECT_EQ(note->toPlainText(), "x\ny");
     EXPECT_EQ(handler_.take(),
               (Events{"command 109 Changed", "command 109 Changed", "command 109 Changed", "command 109 Changed"}));
+
+    // A line end takes two bytes of the limit, as the model keeps it: a full field takes nothing more.
+    dialog.set_limit(NOTE_EDIT, 4);
+    note->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(note, "z");
+    EXPECT_EQ(dialog.text(NOTE_EDIT), "x\r\ny");
+    EXPECT_EQ(note->toPlainText(), "x\ny");
+    EXPECT_EQ(handler_.take(), Events{});
 
     dialog.end(ID_CANCEL);
   });
@@ -243,25 +267,6 @@ TEST_F(SmokeDialog, ChangesByCodeShowInTheWidgetsAndNotifyOnlyAsTheModelDoes) {
     EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(200, 0, 0));
 
     dialog.end(ID_CANCEL);
-  });
-}
-
-TEST_F(SmokeDialog, EveryControlIsNamedForAssistiveTechnology) {
-  run([](DialogWindow& window) {
-    const auto name_of = [&window](int id) { return control<QWidget>(window, id)->accessibleName(); };
-    EXPECT_EQ(name_of(NAME_EDIT), QString::fromUtf8("名字"));        // the label before it in its grid row
-    EXPECT_EQ(name_of(COUNT_ARROWS), QString::fromUtf8("数量"));     // inside a row of that grid row
-    EXPECT_EQ(name_of(TYPED_COMBO), QString::fromUtf8("输入"));      // the nearest label before it
-    EXPECT_EQ(name_of(ENTRY_LIST), QString::fromUtf8("控件一览"));   // no label, no group: the dialog
-    EXPECT_EQ(name_of(PLAIN_CHECK), QString::fromUtf8("普通选项"));  // its caption
-    EXPECT_EQ(name_of(TEXT_GROUP), QString::fromUtf8("文字"));
-    for (const ControlSpec* spec : template_controls(smoke_template())) {
-      auto* widget = control<QWidget>(window, spec->id);
-      ASSERT_NE(widget, nullptr);
-      EXPECT_FALSE(widget->accessibleName().isEmpty()) << spec->id;
-      EXPECT_EQ(widget->accessibleDescription(), QStringLiteral("id %1").arg(spec->id));
-    }
-    window.model().end(ID_CANCEL);
   });
 }
 

@@ -18,6 +18,10 @@ const DialogTemplate& smoke_template() {
                         })),
           row({check_box(THREE_STATE, "三态选项", STYLE_THREE_STATE), check_box(PLAIN_CHECK, "普通选项"),
                radio(FIRST_RADIO, "甲", STYLE_GROUP_START), radio(SECOND_RADIO, "乙"), stretch()}),
+          // A radio without a caption and an edit with a suffix, as in "○ [3] 回  ○ 无限".
+          group(SHARES_GROUP, "分享次数",
+                row({radio(SHARES_RADIO, "", STYLE_GROUP_START), edit(SHARES_EDIT, STYLE_DIGITS),
+                     label(SHARES_UNIT, "回"), radio(UNLIMITED_RADIO, "无限"), stretch()})),
           row({label(KIND_LABEL, "种类"), combo_box(KIND_COMBO), label(116, "输入"),
                combo_box(TYPED_COMBO, STYLE_EDITABLE)}),
           row({list_box(ENTRY_LIST), list_view(ROW_VIEW)}),

@@ -26,6 +26,11 @@ enum SmokeId {
   PROGRESS_BAR = 120,
   HIDDEN_FRAME = 121,
   DISABLED_BUTTON = 122,
+  SHARES_GROUP = 123,
+  SHARES_RADIO = 124,
+  SHARES_EDIT = 125,
+  SHARES_UNIT = 126,
+  UNLIMITED_RADIO = 127,
 };
 
 const DialogTemplate& smoke_template();

@@ -16,21 +16,28 @@ std::optional<int> template_of(const ui::Dialog* owner) {
   return owner->template_number();
 }
 
-// Keeps the list of running dialogs right when a script throws.
-class RunningDialog {
+}  // namespace
+
+// Lists the dialog while its run lasts, even when a script throws; what was posted to it and never
+// delivered goes with it.
+class ScriptedShell::RunningDialog {
  public:
-  RunningDialog(std::vector<ui::Dialog*>& running, ui::Dialog& dialog) : running_(running) {
-    running_.push_back(&dialog);
+  RunningDialog(ScriptedShell& shell, ui::Dialog& dialog) : shell_(shell), dialog_(dialog) {
+    const std::lock_guard lock(shell_.posted_mutex_);
+    shell_.running_.push_back(&dialog_);
   }
-  ~RunningDialog() { running_.pop_back(); }
+  ~RunningDialog() {
+    const std::lock_guard lock(shell_.posted_mutex_);
+    shell_.running_.pop_back();
+    std::erase_if(shell_.posted_, [this](const Posted& p) { return p.target == &dialog_; });
+  }
   RunningDialog(const RunningDialog&) = delete;
   RunningDialog& operator=(const RunningDialog&) = delete;
 
  private:
-  std::vector<ui::Dialog*>& running_;
+  ScriptedShell& shell_;
+  ui::Dialog& dialog_;
 };
-
-}  // namespace
 
 void ScriptedShell::queue(int template_number, Script script) {
   scripts_[template_number].push_back(std::move(script));
@@ -66,7 +73,7 @@ int ScriptedShell::run_modal(const ui::DialogTemplate& dialog_template, ui::Dial
   runs_.push_back(dialog_template.number);
   ui::Dialog dialog(dialog_template, owner, *this, handler);
   {
-    RunningDialog running(running_, dialog);
+    const RunningDialog running(*this, dialog);
     handler.on_init(dialog);
     if (!dialog.ended()) {
       auto& scripts = scripts_[dialog_template.number];
@@ -84,27 +91,20 @@ int ScriptedShell::run_modal(const ui::DialogTemplate& dialog_template, ui::Dial
       deliver_until_ended(dialog);
     }
   }
-  drop_posted_for(dialog);
   return dialog.result();
 }
 
 // As the platform's modal loop does, messages reach every dialog of the nested runs, not only the
-// innermost one.
+// innermost one; the queue holds messages for running dialogs only.
 void ScriptedShell::deliver_until_ended(ui::Dialog& dialog) {
   const auto deadline = std::chrono::steady_clock::now() + time_out_;
   while (!dialog.ended()) {
     std::optional<Posted> posted;
     {
       std::unique_lock lock(posted_mutex_);
-      auto deliverable = [this] {
-        return std::find_if(posted_.begin(), posted_.end(), [this](const Posted& p) {
-          return std::find(running_.begin(), running_.end(), p.target) != running_.end();
-        });
-      };
-      if (posted_signal_.wait_until(lock, deadline, [&] { return deliverable() != posted_.end(); })) {
-        auto found = deliverable();
-        posted = *found;
-        posted_.erase(found);
+      if (posted_signal_.wait_until(lock, deadline, [this] { return !posted_.empty(); })) {
+        posted = posted_.front();
+        posted_.pop_front();
       }
     }
     if (!posted) {
@@ -115,11 +115,6 @@ void ScriptedShell::deliver_until_ended(ui::Dialog& dialog) {
     }
     posted->target->handler().on_posted(*posted->target, posted->message, posted->value);
   }
-}
-
-void ScriptedShell::drop_posted_for(const ui::Dialog& dialog) {
-  std::lock_guard lock(posted_mutex_);
-  std::erase_if(posted_, [&dialog](const Posted& p) { return p.target == &dialog; });
 }
 
 int ScriptedShell::message_box(ui::Dialog* owner, const std::string& text, const std::string& caption,
@@ -172,7 +167,8 @@ std::optional<std::string> ScriptedShell::save_file(ui::Dialog* owner, const ui:
 
 void ScriptedShell::post(ui::Dialog& target, int message, intptr_t value) {
   {
-    std::lock_guard lock(posted_mutex_);
+    const std::lock_guard lock(posted_mutex_);
+    if (std::find(running_.begin(), running_.end(), &target) == running_.end()) return;
     posted_.push_back(Posted{&target, message, value});
   }
   posted_signal_.notify_one();

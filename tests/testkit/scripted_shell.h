@@ -68,6 +68,7 @@ class ScriptedShell : public ui::Shell {
                   ui::MessageKind kind) override;
   std::optional<std::vector<std::string>> open_files(ui::Dialog* owner, const ui::FileDialogOptions& options) override;
   std::optional<std::string> save_file(ui::Dialog* owner, const ui::FileDialogOptions& options) override;
+  // Safe from any thread; a message to a dialog that does not run in this shell is dropped.
   void post(ui::Dialog& target, int message, intptr_t value) override;
 
  private:
@@ -77,8 +78,9 @@ class ScriptedShell : public ui::Shell {
     intptr_t value;
   };
 
+  class RunningDialog;
+
   void deliver_until_ended(ui::Dialog& dialog);
-  void drop_posted_for(const ui::Dialog& dialog);
 
   std::map<int, std::deque<Script>> scripts_;
   std::deque<std::optional<std::vector<std::string>>> open_answers_;
@@ -88,12 +90,13 @@ class ScriptedShell : public ui::Shell {
   std::vector<int> runs_;
   std::vector<FileRequest> open_requests_;
   std::vector<FileRequest> save_requests_;
-  std::vector<ui::Dialog*> running_;  // the dialogs of the nested modal runs, outermost first
   std::chrono::milliseconds time_out_{10000};
 
+  // Posting threads read which dialogs run, so that list is guarded with the messages.
   mutable std::mutex posted_mutex_;
   std::condition_variable posted_signal_;
   std::deque<Posted> posted_;
+  std::vector<ui::Dialog*> running_;  // the dialogs of the nested modal runs, outermost first
 };
 
 }  // namespace tanager::testkit

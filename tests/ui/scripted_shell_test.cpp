@@ -168,6 +168,16 @@ TEST(ScriptedShell, MessagesLeftForAnEndedDialogAreDropped) {
   shell.expect_no_pending();
 }
 
+// As in the Qt shell, a message for a dialog that does not run (not yet, or no longer) is dropped at
+// once: a later dialog made in the same place must not get it.
+TEST(ScriptedShell, MessagesForADialogThatDoesNotRunAreDropped) {
+  ScriptedShell shell;
+  EndingHandler handler;
+  Dialog idle(inner_template(), nullptr, shell, handler);
+  idle.post(MSG_PROGRESS, 1);
+  shell.expect_no_pending();
+}
+
 TEST(ScriptedShell, DialogThatNeverEndsFailsAfterTheTimeOut) {
   ScriptedShell shell;
   shell.set_time_out(std::chrono::milliseconds(50));

@@ -40,23 +40,41 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypingLimitTest,
                                            TypingCase{DIGITS, 2, "x9876", "98"},
                                            TypingCase{EDIT_COMBO, 3, AH + AH, AH}));
 
-TEST_F(DialogTest, CodeMaySetTextBeyondTheLimitAndAnyCharacters) {
-  dialog.set_limit(DIGITS, 2);
-  dialog.set_text(DIGITS, "12345abc");
-  EXPECT_EQ(dialog.text(DIGITS), "12345abc");
-  EXPECT_EQ(dialog.limit(DIGITS), 2);
-}
+// Typing over a text that code set: what the person removes goes, what is left of the old text stays
+// even where typing could not have made it, and what is added obeys the limit and the digits.
+struct OverCodeCase {
+  const char* what;
+  int id;
+  std::string code_text;
+  std::string typed;
+  bool accepted;
+  std::string kept;
+};
 
-TEST_F(DialogTest, ATextLongerThanTheLimitCanBeShortenedButNotLengthened) {
-  dialog.set_limit(LIMITED, 4);
-  dialog.set_text(LIMITED, AH + AH + AH + AH);  // eight bytes, as code may set
-  EXPECT_TRUE(dialog.user_type(LIMITED, AH + AH + AH));  // one character deleted: the rest stays
-  EXPECT_EQ(dialog.text(LIMITED), AH + AH + AH);
-  EXPECT_FALSE(dialog.user_type(LIMITED, AH + AH + AH + "x"));  // nothing can be added to it
-  EXPECT_EQ(dialog.text(LIMITED), AH + AH + AH);
-  EXPECT_TRUE(dialog.user_type(LIMITED, AH));
-  EXPECT_TRUE(dialog.user_type(LIMITED, AH + "xyz"));  // within reach of the limit again: cut to it
-  EXPECT_EQ(dialog.text(LIMITED), AH + "xy");
+TEST_F(DialogTest, TypingOverATextThatCodeSetKeepsWhatCodePutThere) {
+  const std::string AH4 = AH + AH + AH + AH;  // eight bytes in a field of four
+  const OverCodeCase cases[] = {
+      {"one character deleted", LIMITED, AH4, AH + AH + AH, true, AH + AH + AH},
+      {"a part in the middle deleted", LIMITED, "ab" + AH + "cd", "a" + AH + "d", true, "a" + AH + "d"},
+      {"nothing added at the end", LIMITED, AH4, AH4 + "x", false, AH4},
+      {"nothing added in the middle", LIMITED, AH4, AH + "x" + AH + AH + AH, false, AH4},
+      {"two characters replaced by one", LIMITED, AH4, AH + AH + "x", false, AH4},
+      {"replaced by a text that fits", LIMITED, AH4, "xy", true, "xy"},
+      {"within reach of the limit again: cut to it", LIMITED, AH, AH + "xyz", true, AH + "xy"},
+      {"letters code set survive a deletion", DIGITS, "12ab", "12a", true, "12a"},
+      {"letters code set survive typed digits", DIGITS, "1ab", "1ab3x", true, "1ab3"},
+      {"letters typed among them are dropped", DIGITS, "ab", "a1xb", true, "a1b"},
+  };
+  for (const OverCodeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog.set_limit(c.id, 4);
+    dialog.set_text(c.id, c.code_text);
+    EXPECT_EQ(dialog.text(c.id), c.code_text);  // code is bound by neither limit nor digits
+    handler.events.clear();
+    EXPECT_EQ(dialog.user_type(c.id, c.typed), c.accepted);
+    EXPECT_EQ(dialog.text(c.id), c.kept);
+    EXPECT_EQ(handler.events.size(), c.accepted ? 1u : 0u);
+  }
 }
 
 TEST_F(DialogTest, TypingIsRefusedWhereAPersonCannotType) {

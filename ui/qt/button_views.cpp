@@ -22,13 +22,13 @@ class ButtonViewOf : public ControlView {
     });
   }
   QWidget* widget() const override { return button_; }
-  bool named_by_caption() const override { return true; }
 
  protected:
+  bool named_by_caption() const override { return true; }
   void show_state(const ControlState& state) override {
     const QString text = to_qt(state.text);
     button_->setText(text);
-    button_->setAccessibleName(text);
+    button_->setAccessibleName(name_for_caption(text));
     show_check(state.check);
   }
   virtual void show_check(int /*check*/) {}

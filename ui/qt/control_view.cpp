@@ -8,7 +8,10 @@
 
 namespace tanager::ui {
 
-void ControlView::set_accessible_name(const QString& name) { widget()->setAccessibleName(name); }
+void ControlView::set_accessible_name(const QString& name) {
+  layout_name_ = name;
+  if (!named_by_caption()) widget()->setAccessibleName(name);
+}
 
 void ControlView::show_enabled(bool enabled) { widget()->setEnabled(enabled); }
 

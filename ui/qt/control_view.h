@@ -25,8 +25,8 @@ class ControlView {
   // Where keyboard focus goes when the model focuses the control.
   virtual QWidget* focus_widget() const { return widget(); }
 
-  // Labels, group boxes and buttons are named by their caption; the others by the layout around them.
-  virtual bool named_by_caption() const { return false; }
+  // The name the layout around the control gives it. Labels, group boxes and buttons are named by their
+  // caption and take this name only while their caption is empty.
   virtual void set_accessible_name(const QString& name);
 
   // Shows the model's state of the control.
@@ -36,6 +36,9 @@ class ControlView {
 
  protected:
   Dialog& dialog() const { return dialog_; }
+  virtual bool named_by_caption() const { return false; }
+  // For views named by their caption: the caption, or the layout's name while the caption is empty.
+  const QString& name_for_caption(const QString& caption) const { return caption.isEmpty() ? layout_name_ : caption; }
   // Shows everything but enabled and visible; called with the widget's signals blocked.
   virtual void show_state(const ControlState& state) = 0;
   virtual void show_enabled(bool enabled);
@@ -43,6 +46,7 @@ class ControlView {
  private:
   Dialog& dialog_;
   int id_;
+  QString layout_name_;
 };
 
 // The view of a control; its widgets are children of parent.

@@ -19,9 +19,6 @@ class Place {
   explicit Place(QBoxLayout* box) : box_(box) {}
   Place(QGridLayout* grid, int columns) : grid_(grid), columns_(std::max(columns, 1)) {}
 
-  // In a grid, true when the next child starts a row of cells.
-  bool starts_row() const { return grid_ && next_ % columns_ == 0; }
-
   void add(QWidget* widget) {
     if (box_) {
       box_->addWidget(widget);
@@ -63,13 +60,25 @@ class LayoutBuilder {
   void add(const LayoutNode& node, QWidget* container, Place& place, const QString& name) {
     switch (node.kind) {
       case LayoutNode::Kind::Control: place.add(add_view(node.control, container, name)->widget()); break;
-      case LayoutNode::Kind::Row: add_children(node, container, place, new QHBoxLayout, name, true); break;
-      case LayoutNode::Kind::Column: add_children(node, container, place, new QVBoxLayout, name, false); break;
+      case LayoutNode::Kind::Row: {
+        auto* layout = new QHBoxLayout;
+        place.add(layout);
+        Place inside(layout);
+        add_lines(node, container, inside, name, static_cast<int>(node.children.size()));
+        break;
+      }
+      case LayoutNode::Kind::Column: {
+        auto* layout = new QVBoxLayout;
+        place.add(layout);
+        Place inside(layout);
+        for (const LayoutNode& child : node.children) add(child, container, inside, name);
+        break;
+      }
       case LayoutNode::Kind::Grid: {
         auto* grid = new QGridLayout;
         place.add(grid);
         Place cells(grid, node.columns);
-        add_each(node, container, cells, name, true);
+        add_lines(node, container, cells, name, std::max(node.columns, 1));
         break;
       }
       case LayoutNode::Kind::Group: {
@@ -77,8 +86,9 @@ class LayoutBuilder {
         place.add(view->widget());
         auto* body = new QVBoxLayout(view->widget());
         Place inside(body);
-        const QString caption = to_qt(dialog_.state(node.control.id).text);
-        for (const LayoutNode& child : node.children) add(child, view->widget(), inside, caption);
+        const QString caption = caption_of(node);
+        const QString& inner_name = caption.isEmpty() ? name : caption;
+        for (const LayoutNode& child : node.children) add(child, view->widget(), inside, inner_name);
         break;
       }
       case LayoutNode::Kind::Stretch: place.add_stretch(); break;
@@ -86,27 +96,36 @@ class LayoutBuilder {
   }
 
  private:
-  void add_children(const LayoutNode& node, QWidget* container, Place& place, QBoxLayout* layout, const QString& name,
-                    bool is_row) {
-    place.add(layout);
-    Place inside(layout);
-    add_each(node, container, inside, name, is_row);
+  static bool is_label(const LayoutNode& node) {
+    return node.kind == LayoutNode::Kind::Control && node.control.kind == ControlKind::Label;
   }
+  QString caption_of(const LayoutNode& node) const { return to_qt(dialog_.state(node.control.id).text); }
 
-  void add_each(const LayoutNode& node, QWidget* container, Place& inside, const QString& name, bool rows) {
+  // The children of a row (one line) or of a grid (lines of `length` cells). A line that starts with a
+  // label reads "名字 [edit]": a label names the controls after it. One that starts with a control reads
+  // "[2000] 年 [1] 月": each label is the suffix of the control just before it, and names that one.
+  void add_lines(const LayoutNode& node, QWidget* container, Place& inside, const QString& name, int length) {
+    const std::vector<LayoutNode>& children = node.children;
     QString label_before;
-    for (const LayoutNode& child : node.children) {
-      if (inside.starts_row()) label_before.clear();
-      add(child, container, inside, label_before.isEmpty() ? name : label_before);
-      if (rows && child.kind == LayoutNode::Kind::Control && child.control.kind == ControlKind::Label) {
-        label_before = to_qt(dialog_.state(child.control.id).text);
+    bool suffixes = false;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (i % length == 0) {
+        label_before.clear();
+        suffixes = !is_label(children[i]);
       }
+      QString own = label_before;
+      if (suffixes) {
+        const bool label_after = (i + 1) % length != 0 && i + 1 < children.size() && is_label(children[i + 1]);
+        own = label_after ? caption_of(children[i + 1]) : QString();
+      }
+      add(children[i], container, inside, own.isEmpty() ? name : own);
+      if (is_label(children[i])) label_before = caption_of(children[i]);
     }
   }
 
   ControlView* add_view(const ControlSpec& spec, QWidget* container, const QString& name) {
     std::unique_ptr<ControlView> view = make_control_view(dialog_, spec, container);
-    if (!view->named_by_caption()) view->set_accessible_name(name);
+    view->set_accessible_name(name);
     // The model addresses the first control of a repeated id; the others keep their template state.
     if (views_.by_id.emplace(spec.id, view.get()).second) {
       view->refresh();

@@ -16,7 +16,9 @@ namespace {
 
 TypedText fit_to_control(const Dialog& dialog, int id, const QString& shown_before, const QString& typed, int cursor) {
   const ControlState& state = dialog.state(id);
-  return fit_typing(shown_before, typed, cursor, state.limit, (state.spec.styles & STYLE_DIGITS) != 0);
+  const uint32_t styles = state.spec.styles;
+  return fit_typing(shown_before, typed, cursor,
+                    {state.limit, (styles & STYLE_DIGITS) != 0, (styles & STYLE_MULTILINE) != 0});
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class UpDownView : public ControlView {
   QWidget* widget() const override { return arrows_; }
   QWidget* focus_widget() const override { return up_; }
   void set_accessible_name(const QString& name) override {
-    arrows_->setAccessibleName(name);
+    ControlView::set_accessible_name(name);
     up_->setAccessibleName(name + QStringLiteral(" 增加"));
     down_->setAccessibleName(name + QStringLiteral(" 减少"));
   }
@@ -44,6 +44,8 @@ class UpDownView : public ControlView {
     button->setArrowType(type);
     button->setAutoRepeat(true);
     button->setObjectName(QStringLiteral("id%1-%2").arg(id()).arg(name));
+    // The arrows take the focus, so they tell the control's id as the control itself does.
+    button->setAccessibleDescription(QStringLiteral("id %1").arg(id()));
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     button->setFixedWidth(button->fontMetrics().height() + 2);
     QObject::connect(button, &QToolButton::clicked, button, [this, delta] {

@@ -45,14 +45,14 @@ class LabelView : public ControlView {
     label_->setTextFormat(Qt::PlainText);
   }
   QWidget* widget() const override { return label_; }
-  bool named_by_caption() const override { return true; }
 
  protected:
+  bool named_by_caption() const override { return true; }
   // Any change of the control draws it again, so its colour is asked again.
   void show_state(const ControlState& state) override {
     const QString text = to_qt(state.text);
     label_->setText(text);
-    label_->setAccessibleName(text);
+    label_->setAccessibleName(name_for_caption(text));
     label_->update();
   }
 
@@ -65,13 +65,13 @@ class GroupView : public ControlView {
   GroupView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
       : ControlView(dialog, spec.id), box_(new QGroupBox(parent)), normal_(box_->palette()) {}
   QWidget* widget() const override { return box_; }
-  bool named_by_caption() const override { return true; }
 
  protected:
+  bool named_by_caption() const override { return true; }
   void show_state(const ControlState& state) override {
     const QString text = to_qt(state.text);
     box_->setTitle(text);
-    box_->setAccessibleName(text);
+    box_->setAccessibleName(name_for_caption(text));
   }
   // A disabled group box only greys its caption: the controls inside keep their own state.
   void show_enabled(bool enabled) override {

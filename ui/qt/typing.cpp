@@ -29,9 +29,13 @@ bool is_digit(const QString& character) {
   return character.size() == 1 && character[0] >= u'0' && character[0] <= u'9';
 }
 
+int size_in_model(const QString& text, const TypingRules& rules) {
+  return gbk_size(text) + (rules.two_byte_line_ends ? static_cast<int>(text.count(QLatin1Char('\n'))) : 0);
+}
+
 }  // namespace
 
-TypedText fit_typing(const QString& before, const QString& typed, int cursor, int limit, bool digits_only) {
+TypedText fit_typing(const QString& before, const QString& typed, int cursor, const TypingRules& rules) {
   const int typed_size = static_cast<int>(typed.size());
   const int before_size = static_cast<int>(before.size());
   cursor = std::clamp(cursor, 0, typed_size);
@@ -45,14 +49,14 @@ TypedText fit_typing(const QString& before, const QString& typed, int cursor, in
   const QString inserted = typed.mid(prefix, typed_size - suffix - prefix);
 
   QString kept;
-  int room = limit > 0 ? limit - gbk_size(head + tail) : -1;
+  int room = rules.limit > 0 ? rules.limit - size_in_model(head + tail, rules) : -1;
   for (int at = 0; at < inserted.size();) {
     const int length = inserted[at].isHighSurrogate() && at + 1 < inserted.size() ? 2 : 1;
     const QString character = inserted.mid(at, length);
     at += length;
-    if (digits_only && !is_digit(character)) continue;
-    if (limit > 0) {
-      room -= gbk_size(character);
+    if (rules.digits_only && !is_digit(character)) continue;
+    if (rules.limit > 0) {
+      room -= size_in_model(character, rules);
       if (room < 0) break;
     }
     kept += character;
