@@ -14,6 +14,7 @@
 #include "save/save_image.h"
 #include "save/trainer_fields.h"
 #include "tests/app/main_window_session.h"
+#include "tests/testkit/dismiss.h"
 #include "tests/testkit/image_builder.h"
 #include "tests/testkit/scripted_shell.h"
 #include "ui/template.h"
@@ -222,16 +223,12 @@ TEST_F(RecordsEditorTest, OkWithoutChangeClampsValuesBeyondTheLimits) {
 TEST_F(RecordsEditorTest, CancelAndTheCloseBoxWriteNothing) {
   fill_records();
   const std::vector<uint8_t> before = image.data;
-  for (bool close_box : {false, true}) {
+  for (testkit::Dismissal how : testkit::BOTH_DISMISSALS) {
     run([&](ui::Dialog& dialog) {
       dialog.user_type(YEAR, "2050");
       dialog.user_type(PEOPLE_MET, "5");
       dialog.user_type(BATTLE_POINT_EDIT, "77");
-      if (close_box) {
-        dialog.user_close();
-      } else {
-        dialog.user_click(ui::ID_CANCEL);
-      }
+      testkit::dismiss(dialog, how);
       EXPECT_TRUE(dialog.ended());
     });
     EXPECT_EQ(image.data, before);

@@ -10,6 +10,7 @@
 
 #include "base/gbk.h"
 #include "save/save_image.h"
+#include "tests/testkit/dismiss.h"
 #include "tests/testkit/image_builder.h"
 #include "tests/testkit/scripted_shell.h"
 #include "ui/template.h"
@@ -331,17 +332,13 @@ TEST_F(ItemListEditorTest, CancelAndTheCloseBoxWriteNothing) {
   const ItemPocket& pocket = pocket_berries();
   fill_pocket(image, pocket, 9);
   const std::vector<uint8_t> before = image.data;
-  for (bool close_box : {false, true}) {
+  for (testkit::Dismissal how : testkit::BOTH_DISMISSALS) {
     run(pocket, [&](ui::Dialog& dialog) {
       dialog.user_select_row(LIST, 0);
       dialog.user_click(REMOVE);
       dialog.user_type(COUNT, "1");
       dialog.user_click(CHANGE);
-      if (close_box) {
-        dialog.user_close();
-      } else {
-        dialog.user_click(ui::ID_CANCEL);
-      }
+      testkit::dismiss(dialog, how);
       EXPECT_TRUE(dialog.ended());
     });
     EXPECT_EQ(image.data, before);
