@@ -37,19 +37,6 @@ BlockReport block_report(std::span<const uint8_t> half, const BlockLayout& layou
   return report;
 }
 
-// Why select_blocks chose the half it chose, by the same steps.
-ActiveReason choice_reason(const SaveImage& image, const std::vector<HalfReport>& halves) {
-  if (!image.is512k) return ActiveReason::single_half;
-  if (image.halfPreference == HALF_FIRST || image.halfPreference == HALF_SECOND) return ActiveReason::preference;
-  const bool first_blank = halves[0].blank, second_blank = halves[1].blank;
-  if (first_blank && second_blank) return ActiveReason::both_blank;
-  if (first_blank) return ActiveReason::first_blank;
-  if (second_blank) return ActiveReason::second_blank;
-  const int newer = compare_halves(halves[0].general.block_counter, halves[0].general.save_counter,
-                                   halves[1].general.block_counter, halves[1].general.save_counter);
-  return newer == 0 ? ActiveReason::equal_counters : ActiveReason::newer_counter;
-}
-
 std::string hex16(uint16_t value) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%04X", value);
@@ -75,7 +62,7 @@ SaveInspection inspect_save(const SaveImage& image) {
     report.storage = block_report(half, STORAGE_LAYOUT);
     inspection.halves.push_back(report);
   }
-  inspection.reason = choice_reason(image, inspection.halves);
+  inspection.reason = half_choice_reason(image);
   const uint32_t active_counter = read_u32(bytes, image.generalBase + GENERAL_SAVE_COUNTER);
   for (const HalfReport& half : inspection.halves) {
     if (half.storage.save_counter == active_counter) inspection.storage_linked = true;

@@ -37,7 +37,7 @@ struct HalfReport {
   BlockReport storage;
 };
 
-enum class ActiveReason { single_half, preference, both_blank, first_blank, second_blank, newer_counter, equal_counters };
+using ActiveReason = HalfReason;
 
 struct SaveInspection {
   uint32_t size = 0;

@@ -23,15 +23,27 @@ int compare_counters(uint32_t first, uint32_t second) {
   return 0;
 }
 
-uint32_t newer_half(const SaveImage& image) {
+// The half the counters and blank marks choose, and why.
+struct HalfChoice {
+  uint32_t half;
+  HalfReason reason;
+};
+
+HalfChoice newer_half(const SaveImage& image) {
   const bool first_blank = read_u32(image.data, FIRST_HALF + START_TIME) == BLANK_HALF_MARK;
   const bool second_blank = read_u32(image.data, SECOND_HALF + START_TIME) == BLANK_HALF_MARK;
-  if (first_blank || second_blank) return first_blank && !second_blank ? SECOND_HALF : FIRST_HALF;
+  if (first_blank && second_blank) return {FIRST_HALF, HalfReason::both_blank};
+  if (first_blank) return {SECOND_HALF, HalfReason::first_blank};
+  if (second_blank) return {FIRST_HALF, HalfReason::second_blank};
   const int newer = compare_halves(read_u32(image.data, FIRST_HALF + GENERAL_BLOCK_COUNTER),
                                    read_u32(image.data, FIRST_HALF + GENERAL_SAVE_COUNTER),
                                    read_u32(image.data, SECOND_HALF + GENERAL_BLOCK_COUNTER),
                                    read_u32(image.data, SECOND_HALF + GENERAL_SAVE_COUNTER));
-  return newer >= 0 ? FIRST_HALF : SECOND_HALF;
+  return {newer >= 0 ? FIRST_HALF : SECOND_HALF, newer == 0 ? HalfReason::equal_counters : HalfReason::newer_counter};
+}
+
+bool half_preferred(const SaveImage& image) {
+  return image.halfPreference == HALF_FIRST || image.halfPreference == HALF_SECOND;
 }
 
 uint32_t storage_footer(uint32_t half) { return half + STORAGE_BLOCK_START + STORAGE_SAVE_COUNTER; }
@@ -49,7 +61,7 @@ void select_blocks(SaveImage& image) {
   image.storageOffset = FIRST_HALF + STORAGE_BLOCK_START;
   if (!image.present || !image.is512k) return;
 
-  image.generalBase = newer_half(image);
+  image.generalBase = newer_half(image).half;
   if (image.halfPreference == HALF_FIRST) image.generalBase = FIRST_HALF;
   if (image.halfPreference == HALF_SECOND) image.generalBase = SECOND_HALF;
 
@@ -58,6 +70,12 @@ void select_blocks(SaveImage& image) {
       read_u32(image.data, storage_footer(SECOND_HALF)) == save_counter) {
     image.storageOffset = SECOND_HALF + STORAGE_BLOCK_START;
   }
+}
+
+HalfReason half_choice_reason(const SaveImage& image) {
+  if (!image.present || !image.is512k) return HalfReason::single_half;
+  if (half_preferred(image)) return HalfReason::preference;
+  return newer_half(image).reason;
 }
 
 }  // namespace tanager

@@ -78,6 +78,9 @@ void image_new_blank(SaveImage& image);
 // when there is no memory for it.
 std::vector<uint8_t> make_blank_image(uint32_t size);
 void select_blocks(SaveImage& image);
+// Why select_blocks takes the half it takes (for reports; the choice itself is select_blocks').
+enum class HalfReason { single_half, preference, both_blank, first_blank, second_blank, newer_counter, equal_counters };
+HalfReason half_choice_reason(const SaveImage& image);
 int compare_halves(uint32_t first_block_counter, uint32_t first_save_counter, uint32_t second_block_counter,
                    uint32_t second_save_counter);
 void update_checksums(SaveImage& image);

@@ -100,3 +100,31 @@ TEST(CompareHalves, SaveCounterFirstThenBlockCounterWithWrap) {
 
 }  // namespace
 }  // namespace tanager
+
+namespace tanager {
+namespace {
+
+TEST(HalfChoiceReason, SaysWhichRuleChoseTheHalf) {
+  using testkit::Half;
+  using testkit::ImageBuilder;
+  struct Case {
+    ImageBuilder builder;
+    int preference;
+    HalfReason reason;
+  };
+  const Case cases[] = {
+      {ImageBuilder(HALF_LENGTH), HALF_SECOND, HalfReason::single_half},
+      {ImageBuilder().counters(Half::second, 9, 9), HALF_FIRST, HalfReason::preference},
+      {ImageBuilder().blank(Half::first).blank(Half::second), HALF_AUTO, HalfReason::both_blank},
+      {ImageBuilder().blank(Half::first), HALF_AUTO, HalfReason::first_blank},
+      {ImageBuilder().blank(Half::second), HALF_AUTO, HalfReason::second_blank},
+      {ImageBuilder().counters(Half::first, 5, 1).counters(Half::second, 6, 1), HALF_AUTO, HalfReason::newer_counter},
+      {ImageBuilder().counters(Half::first, 5, 1).counters(Half::second, 5, 1), HALF_AUTO, HalfReason::equal_counters},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(half_choice_reason(c.builder.image(c.preference)), c.reason) << static_cast<int>(c.reason);
+  }
+}
+
+}  // namespace
+}  // namespace tanager
