@@ -3,15 +3,6 @@
 #include "base/gbk.h"
 
 namespace tanager {
-namespace {
-
-// The file dialogs hand back names through a buffer of 2048 characters; a longer name is refused there,
-// as if the person had cancelled.
-constexpr std::size_t PATH_CAPACITY = 2047;
-
-bool fits(const std::string& path) { return !path.empty() && path.size() <= PATH_CAPACITY; }
-
-}  // namespace
 
 std::vector<ui::FileFilter> save_file_types() {
   return {{gbk("口袋白金存档  (*.sav,*.dat,*.0,*.nsd)"), "*.sav;*.dat;*.0;*.nsd"},
@@ -24,7 +15,7 @@ void open_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
   options.filters = save_file_types();
   options.must_exist = true;
   const auto chosen = shell.open_files(owner, options);
-  if (!chosen || chosen->empty() || !fits(chosen->front())) return;
+  if (!chosen || chosen->empty() || chosen->front().empty()) return;
   image_load(image, chosen->front());
 }
 
@@ -33,7 +24,7 @@ void reload_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
     open_save_file(shell, owner, image);
     return;
   }
-  const std::string path = image.path;
+  const std::filesystem::path path = image.path;
   image_load(image, path);
 }
 
@@ -43,7 +34,7 @@ void save_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
     save_save_file_as(shell, owner, image);
     return;
   }
-  const std::string path = image.path;
+  const std::filesystem::path path = image.path;
   image_write(image, path);
 }
 
@@ -56,7 +47,7 @@ void save_save_file_as(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
   options.folder_must_exist = true;
   options.overwrite_prompt = true;
   const auto chosen = shell.save_file(owner, options);
-  if (!chosen || !fits(*chosen)) return;
+  if (!chosen || chosen->empty()) return;
   image_write(image, *chosen);
 }
 

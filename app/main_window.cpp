@@ -118,7 +118,7 @@ std::optional<ui::Colour> MainWindow::on_label_colour(ui::Dialog&, int id) {
   return party_colours_[static_cast<std::size_t>(place)];
 }
 
-void MainWindow::on_files_dropped(ui::Dialog&, const std::vector<std::string>& paths) {
+void MainWindow::on_files_dropped(ui::Dialog&, const std::vector<std::filesystem::path>& paths) {
   if (paths.empty()) return;
   image_load(app_.image(), paths.front());
 }

@@ -26,7 +26,7 @@ class MainWindow : public ui::DialogHandler {
   void on_command(ui::Dialog& dialog, int id, ui::Notification notification) override;
   void on_close(ui::Dialog& dialog) override;
   std::optional<ui::Colour> on_label_colour(ui::Dialog& dialog, int id) override;
-  void on_files_dropped(ui::Dialog& dialog, const std::vector<std::string>& paths) override;
+  void on_files_dropped(ui::Dialog& dialog, const std::vector<std::filesystem::path>& paths) override;
 
  private:
   // The item-list editor on the bag pocket or underground list of a button; other buttons do nothing.

@@ -5,6 +5,7 @@
 
 #include "app/main_window_ids.h"
 #include "app/pocket_rows.h"
+#include "base/gbk.h"
 #include "base/le.h"
 #include "editors/item_pocket.h"
 #include "monster/game_text.h"
@@ -182,7 +183,8 @@ void TrainerForm::reset_main_form(SaveImage&) {
 void TrainerForm::show_main_form(SaveImage& image) {
   if (!window_ || !image.present) return;
   ui::Dialog& window = *window_;
-  window.set_title(image.path.empty() ? std::string(id::TITLE) : std::string(id::TITLE) + " - " + image.path);
+  window.set_title(image.path.empty() ? std::string(id::TITLE)
+                                      : std::string(id::TITLE) + " - " + gbk_display_path(image.path));
   window.enable(id::SIZE_256K, true);
   window.enable(id::SIZE_512K, true);
   window.select_radio(image.is512k ? id::SIZE_512K : id::SIZE_256K);

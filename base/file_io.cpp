@@ -11,8 +11,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "base/gbk.h"
-
 namespace tanager {
 
 namespace {
@@ -104,8 +102,8 @@ void flush_folder(const std::string& folder) {
 
 }  // namespace
 
-FileContent read_whole_file(const std::string& gbk_path, std::size_t max_length) {
-  const std::string path = gbk_to_utf8(gbk_path);
+FileContent read_whole_file(const std::filesystem::path& file, std::size_t max_length) {
+  const std::string& path = file.native();
   // Opening a named pipe would otherwise wait for a writer that never comes; on a plain file the flag
   // changes nothing.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -131,8 +129,8 @@ FileContent read_whole_file(const std::string& gbk_path, std::size_t max_length)
   return content;
 }
 
-FileError write_whole_file(const std::string& gbk_path, std::span<const uint8_t> bytes) {
-  const std::string target = resolve_link(gbk_to_utf8(gbk_path));
+FileError write_whole_file(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+  const std::string target = resolve_link(file.native());
   struct stat existing;
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   // The rename would replace a read-only file or a folder; they refuse the write as opening them would.

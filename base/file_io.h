@@ -1,9 +1,11 @@
-// Whole files read into memory and written back whole. Paths are GBK text, as every text inside the
-// system; they are turned into the operating system's form here and nowhere else.
+// Whole files read into memory and written back whole. Paths are the operating system's own
+// (std::filesystem::path), exactly as the file dialog, a drop or the command line gave them: a file name is
+// not the system's text, so any file the platform can name can be read and written.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <span>
 #include <string>
@@ -29,13 +31,13 @@ struct FileContent {
 };
 
 // Reads the whole file in pieces of FILE_PIECE bytes. A file longer than max_length is not read.
-FileContent read_whole_file(const std::string& gbk_path,
+FileContent read_whole_file(const std::filesystem::path& path,
                             std::size_t max_length = std::numeric_limits<std::size_t>::max());
 
 // Writes the bytes as the whole new content of the file. They go to a temporary file beside the target,
 // in pieces of FILE_PIECE bytes, are flushed to the disk and only then renamed over the target, so a
 // failed or interrupted write leaves the file that was there untouched. A target that exists keeps its
 // permissions; a target that is a symbolic link has the file it points to replaced.
-FileError write_whole_file(const std::string& gbk_path, std::span<const uint8_t> bytes);
+FileError write_whole_file(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace tanager

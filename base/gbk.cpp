@@ -187,4 +187,9 @@ std::size_t gbk_prefix_length(std::string_view gbk_text, std::size_t max_bytes) 
   return at;
 }
 
+std::string gbk_display_path(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return utf8_to_gbk(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
 }  // namespace tanager

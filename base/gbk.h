@@ -1,9 +1,11 @@
 // GBK (code page 936) text, the form every text takes inside the system. Tables and messages are
 // written in the source as UTF-8 and turned into GBK with gbk(); text leaves the system as UTF-8 only
-// in the front end and in file names handed to the operating system.
+// in the front end. File names are not the system's text: they stay the operating system's paths and are
+// turned into text only to be shown.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,10 @@ bool utf8_fits_gbk(std::string_view utf8);
 
 // Short name for the conversion of the source's own UTF-8 texts.
 inline std::string gbk(std::string_view utf8) { return utf8_to_gbk(utf8); }
+
+// A path as the windows show it (a title); a character GBK lacks shows as '?'. Only for display: the file
+// itself is always reached through the path.
+std::string gbk_display_path(const std::filesystem::path& path);
 
 // Number of GBK bytes of the longest prefix of the text that fits in max_bytes without cutting a
 // two-byte character.

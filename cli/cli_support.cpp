@@ -31,9 +31,9 @@ std::optional<Arguments> parse_arguments(const std::vector<std::string>& words, 
   return arguments;
 }
 
-std::string open_failure(const std::string& utf8_path) {
+std::string open_failure(const std::filesystem::path& path) {
   std::error_code error;
-  const auto status = std::filesystem::status(std::filesystem::path(utf8_path), error);
+  const auto status = std::filesystem::status(path, error);
   if (status.type() == std::filesystem::file_type::not_found) return "no such file";
   if (status.type() == std::filesystem::file_type::directory) return "is a folder, not a save";
   return "cannot open";
@@ -75,18 +75,8 @@ void StderrErrors::show_error(const std::string& gbk_text) {
   report(context_ + ": " + text);
 }
 
-std::optional<std::string> core_path(const std::string& utf8_path) {
-  if (!utf8_fits_gbk(utf8_path)) {
-    report(utf8_path + ": the file name has characters the editor cannot keep");
-    return std::nullopt;
-  }
-  return utf8_to_gbk(utf8_path);
-}
-
 std::optional<SaveImage> load_save(const std::string& path, int half_preference) {
-  const auto gbk_path = core_path(path);
-  if (!gbk_path) return std::nullopt;
-  FileContent content = read_whole_file(*gbk_path);
+  FileContent content = read_whole_file(path);
   switch (content.error) {
     case FileError::none: break;
     case FileError::open_failed: report(path + ": " + open_failure(path)); return std::nullopt;
@@ -100,7 +90,7 @@ std::optional<SaveImage> load_save(const std::string& path, int half_preference)
   }
   SaveImage image;
   image.halfPreference = half_preference;
-  image_load_bytes(image, std::move(content.bytes), *gbk_path);
+  image_load_bytes(image, std::move(content.bytes), path);
   if (!image.present) {
     report(path + ": cannot load");
     return std::nullopt;

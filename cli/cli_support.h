@@ -2,6 +2,7 @@
 // it, and the one-line errors on standard error.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -28,7 +29,7 @@ std::optional<Arguments> parse_arguments(const std::vector<std::string>& words, 
                                          const std::set<std::string>& flags);
 
 // Why a file could not be opened: missing, a folder, or not readable.
-std::string open_failure(const std::string& utf8_path);
+std::string open_failure(const std::filesystem::path& path);
 
 // One line "tanager-cli: <text>" on standard error. Here and in print, control characters in the text
 // are shown as escapes (\n, \r, \xNN), so a line is always one line.
@@ -46,16 +47,12 @@ class StderrErrors : public ErrorSink {
   int count_ = 0;
 };
 
-// Loads a save (UTF-8 path as given on the command line) with the chosen half preference and selects its
+// Loads a save (the path as given on the command line) with the chosen half preference and selects its
 // blocks. Nothing, after one error line, when the file cannot be read or is shorter than a save.
 std::optional<SaveImage> load_save(const std::string& path, int half_preference = HALF_AUTO);
 
 // "--half auto|1|2" (absent: auto); nothing after an error line for any other word.
 std::optional<int> half_option(const Arguments& arguments);
-
-// The path in the GBK form the core's file functions take; nothing after an error line when the name
-// has characters GBK cannot hold.
-std::optional<std::string> core_path(const std::string& utf8_path);
 
 void print(const std::string& text);  // to standard output, with a line feed
 

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "base/file_io.h"
-#include "base/gbk.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/save_inspection.h"
@@ -15,8 +14,7 @@ namespace {
 
 // The verdict on one file: "OK", or what is wrong, joined by "; ".
 std::string verdict(const std::string& path) {
-  if (!utf8_fits_gbk(path)) return "cannot open (the file name has characters the editor cannot keep)";
-  FileContent content = read_whole_file(utf8_to_gbk(path));
+  FileContent content = read_whole_file(path);
   if (content.error == FileError::open_failed) return open_failure(path);
   if (content.error != FileError::none) return "cannot read";
   if (content.bytes.size() < HALF_LENGTH)

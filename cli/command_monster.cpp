@@ -50,9 +50,7 @@ int command_monster(const std::vector<std::string>& words) {
     return EXIT_ERROR;
   }
   const std::string& path = arguments->positional[0];
-  const auto gbk_path = core_path(path);
-  if (!gbk_path) return EXIT_ERROR;
-  FileContent content = read_whole_file(*gbk_path, MONSTER_PARTY_SIZE + 1);
+  FileContent content = read_whole_file(path, MONSTER_PARTY_SIZE + 1);
   if (content.error == FileError::too_long) {
     report(path + ": not a monster file (longer than " + std::to_string(MONSTER_PARTY_SIZE) + " bytes)");
     return EXIT_ERROR;
@@ -76,9 +74,7 @@ int command_monster(const std::vector<std::string>& words) {
   for (const auto& [option, to_plain] : {std::pair{"--to-plain", true}, std::pair{"--to-stored", false}}) {
     const auto out = arguments->options.find(option);
     if (out == arguments->options.end()) continue;
-    const auto gbk_out = core_path(out->second);
-    if (!gbk_out) return EXIT_ERROR;
-    if (write_whole_file(*gbk_out, converted(content.bytes, plain, to_plain)) != FileError::none) {
+    if (write_whole_file(out->second, converted(content.bytes, plain, to_plain)) != FileError::none) {
       report(out->second + ": cannot write");
       return EXIT_ERROR;
     }

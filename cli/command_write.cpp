@@ -10,11 +10,9 @@ namespace {
 int write_save(SaveImage& image, const std::string& source, const Arguments& arguments) {
   const auto out = arguments.options.find("-o");
   const std::string target = out == arguments.options.end() ? source : out->second;
-  const auto gbk_target = core_path(target);
-  if (!gbk_target) return EXIT_ERROR;
   StderrErrors errors(target);
   image.errors = &errors;
-  image_write(image, *gbk_target);
+  image_write(image, target);
   return errors.any() ? EXIT_ERROR : EXIT_OK;
 }
 

@@ -2,15 +2,15 @@
 // last '.' of the file name) holds the plain form; any other name holds the stored form.
 #pragma once
 
-#include <string_view>
+#include <filesystem>
+#include <string>
 
 namespace tanager {
 
-inline bool monster_file_is_plain(std::string_view path) {
-  const std::size_t name_start = path.find_last_of("/\\");
-  const std::string_view name = name_start == std::string_view::npos ? path : path.substr(name_start + 1);
+inline bool monster_file_is_plain(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
   const std::size_t dot = name.rfind('.');
-  return dot != std::string_view::npos && name.substr(dot + 1) == "pkm";
+  return dot != std::string::npos && name.compare(dot + 1, std::string::npos, "pkm") == 0;
 }
 
 }  // namespace tanager

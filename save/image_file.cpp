@@ -25,7 +25,7 @@ std::string_view load_failure_text(FileError error) {
   }
 }
 
-void begin_load(SaveImage& image, const std::string& path) {
+void begin_load(SaveImage& image, const std::filesystem::path& path) {
   reset_form(image);
   image_release(image);
   image.path = path;
@@ -33,7 +33,7 @@ void begin_load(SaveImage& image, const std::string& path) {
 
 }  // namespace
 
-void image_load(SaveImage& image, const std::string& path) {
+void image_load(SaveImage& image, const std::filesystem::path& path) {
   FileContent content = read_whole_file(path, LONGEST_IMAGE);
   if (content.error != FileError::none) {
     begin_load(image, path);
@@ -44,7 +44,7 @@ void image_load(SaveImage& image, const std::string& path) {
   image_load_bytes(image, std::move(content.bytes), path);
 }
 
-void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::string& path) {
+void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path) {
   begin_load(image, path);
   if (bytes.size() < HALF_LENGTH || bytes.size() > LONGEST_IMAGE) {
     report_error(image, MESSAGE_UNRECOGNISED);
@@ -61,7 +61,7 @@ void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::s
 
 // The form is shown again after a failed write too, so the window shows what the image now holds
 // (committed, clamped, perhaps converted) under the path of the file that still holds the old save.
-void image_write(SaveImage& image, const std::string& path) {
+void image_write(SaveImage& image, const std::filesystem::path& path) {
   if (!image.present) return;
   commit_form(image);
   update_checksums(image);

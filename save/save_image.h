@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ class SaveImage {
   uint32_t generalBase = 0;
   uint32_t storageOffset = STORAGE_BLOCK_START;
   int halfPreference = HALF_AUTO;
-  std::string path;  // GBK, at most 2047 characters; empty for a blank image or a cartridge read
+  std::filesystem::path path;  // the file it was loaded from or written to; empty for a blank image or a cartridge read
 
   FormHooks* hooks = nullptr;  // not owned
   ErrorSink* errors = nullptr;  // not owned
@@ -70,9 +71,9 @@ class SaveImage {
 void crc16_init();
 uint16_t crc16(std::span<const uint8_t> bytes);
 
-void image_load(SaveImage& image, const std::string& path);
+void image_load(SaveImage& image, const std::filesystem::path& path);
 // The load of image_load for content already in memory: everything after the file has been read.
-void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::string& path);
+void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path);
 void image_new_blank(SaveImage& image);
 // A zeroed image of 0x40000 or 0x80000 bytes with the blank card-ID mark; empty for any other size and
 // when there is no memory for it.
@@ -85,7 +86,7 @@ int compare_halves(uint32_t first_block_counter, uint32_t first_save_counter, ui
                    uint32_t second_save_counter);
 void update_checksums(SaveImage& image);
 void link_storage_block(SaveImage& image);
-void image_write(SaveImage& image, const std::string& path);
+void image_write(SaveImage& image, const std::filesystem::path& path);
 int expand_to_512k(SaveImage& image);
 int shrink_to_256k(SaveImage& image);
 // Leaving the main window: the buffer goes and the image becomes absent.

@@ -485,7 +485,7 @@ void Dialog::user_close() {
   if (!ended_) handler_.on_close(*this);
 }
 
-void Dialog::user_drop_files(const std::vector<std::string>& paths) {
+void Dialog::user_drop_files(const std::vector<std::filesystem::path>& paths) {
   if (!ended_ && accept_files_) handler_.on_files_dropped(*this, paths);
 }
 

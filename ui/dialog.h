@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -66,8 +67,8 @@ class DialogHandler {
   // The text colour of a label, asked whenever it is drawn; nothing keeps the default colour.
   virtual std::optional<Colour> on_label_colour(Dialog&, int /*id*/) { return std::nullopt; }
   virtual void on_posted(Dialog&, int /*message*/, intptr_t /*value*/) {}
-  // Paths in GBK, as the system keeps every text; only dialogs that accept_files() receive them.
-  virtual void on_files_dropped(Dialog&, const std::vector<std::string>& /*paths*/) {}
+  // Paths in the operating system's form; only dialogs that accept_files() receive them.
+  virtual void on_files_dropped(Dialog&, const std::vector<std::filesystem::path>& /*paths*/) {}
 };
 
 // What a view of the dialog (the Qt front end) is told when the model changes.
@@ -195,7 +196,7 @@ class Dialog {
   bool user_select_row(int id, int row);
   bool user_move_updown(int id, int delta);
   void user_close();
-  void user_drop_files(const std::vector<std::string>& paths);
+  void user_drop_files(const std::vector<std::filesystem::path>& paths);
 
   // The colour the handler gives a label now, for views.
   std::optional<Colour> label_colour(int id);

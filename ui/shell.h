@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ struct FileDialogOptions {
 
 // The name a save dialog returns for a typed name: the default extension (without its dot) is added when
 // the last part of the path has no extension of its own.
-std::string with_default_extension(const std::string& path, const std::string& extension);
+std::filesystem::path with_default_extension(const std::filesystem::path& path, const std::string& extension);
 
 class Shell {
  public:
@@ -45,9 +46,11 @@ class Shell {
   virtual int run_modal(const DialogTemplate& dialog_template, Dialog* owner, DialogHandler& handler) = 0;
   // A modal message box (texts in GBK); returns the button chosen.
   virtual int message_box(Dialog* owner, const std::string& text, const std::string& caption, MessageKind kind) = 0;
-  // Open and save dialogs; paths in GBK. Nothing when the person cancels.
-  virtual std::optional<std::vector<std::string>> open_files(Dialog* owner, const FileDialogOptions& options) = 0;
-  virtual std::optional<std::string> save_file(Dialog* owner, const FileDialogOptions& options) = 0;
+  // Open and save dialogs; paths in the operating system's form, as the person chose them. Nothing when
+  // the person cancels.
+  virtual std::optional<std::vector<std::filesystem::path>> open_files(Dialog* owner,
+                                                                      const FileDialogOptions& options) = 0;
+  virtual std::optional<std::filesystem::path> save_file(Dialog* owner, const FileDialogOptions& options) = 0;
   // Queues a message for the dialog's handler on the user-interface thread; safe from any thread.
   virtual void post(Dialog& target, int message, intptr_t value) = 0;
 };

@@ -18,12 +18,12 @@ int MainWindowSession::run(const std::function<void(ui::Dialog&)>& script) {
   return result;
 }
 
-std::string MainWindowSession::write_file(const std::string& name, const ImageBuilder& image) const {
+std::filesystem::path MainWindowSession::write_file(const std::string& name, const ImageBuilder& image) const {
   image.write_to(dir / name);
   return path_of(name);
 }
 
-std::string MainWindowSession::path_of(const std::string& name) const { return (dir / name).string(); }
+std::filesystem::path MainWindowSession::path_of(const std::string& name) const { return dir / name; }
 
 std::vector<uint8_t> MainWindowSession::read_file(const std::string& name) const {
   return read_whole_file(path_of(name)).bytes;

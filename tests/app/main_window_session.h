@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,9 +25,9 @@ class MainWindowSession : public ::testing::Test {
   // closed it. Returns the window's result.
   int run(const std::function<void(ui::Dialog&)>& script);
 
-  // Writes the builder's bytes to a file of the folder; the path as the system keeps it (GBK).
-  std::string write_file(const std::string& name, const ImageBuilder& image) const;
-  std::string path_of(const std::string& name) const;
+  // Writes the builder's bytes to a file of the folder (names in UTF-8); returns its path.
+  std::filesystem::path write_file(const std::string& name, const ImageBuilder& image) const;
+  std::filesystem::path path_of(const std::string& name) const;
   // The whole content of a file of the folder; empty when it cannot be read.
   std::vector<uint8_t> read_file(const std::string& name) const;
 

@@ -226,29 +226,34 @@ TEST_F(MainWindowTest, AFailedWriteKeepsThePathOfTheFileThatStillHoldsTheSave) {
   EXPECT_EQ(read_u16(read_file("a.sav"), TRAINER_ID_OFFSET), 65535);
 }
 
-TEST_F(MainWindowTest, AFileDialogAnswerLongerThanItsBufferIsIgnored) {
-  // The dialogs hand names back through 2048 bytes, the last of them for the terminator.
-  const std::string loaded = write_file("a.sav", image_with_trainer_id(1));
-  const std::string longest = path_of_length(dir, 2047, ".sav");
-  const std::string too_long = path_of_length(dir, 2048, ".sav");
-  const std::string too_long_to_save = path_of_length(dir, 2048, ".dat");
-  image_with_trainer_id(2).write_to(too_long);
-  shell.queue_open({too_long});
-  shell.queue_save(too_long_to_save);
-  shell.queue_save(longest);
+// How long a path may be is the platform's business: a name deeper than 2047 characters, and names with
+// characters GBK lacks, open and save as they were chosen, and a file whose name would read the same in
+// GBK ("x??.sav") is left alone.
+TEST_F(MainWindowTest, FileNamesOfAnyLengthAndCharactersOpenAndSaveAsChosen) {
+  const std::string deep = path_of_length(dir, 2100, ".sav");
+  image_with_trainer_id(2).write_to(deep);
+  const std::filesystem::path korean = write_file("x세이브.sav", image_with_trainer_id(3));
+  const std::filesystem::path emoji = path_of("x😀.sav");
+  const std::filesystem::path look_alike = write_file("x??.sav", image_with_trainer_id(9));
+  shell.queue_open({deep});
+  shell.queue_save(emoji);
   run([&](ui::Dialog& window) {
-    window.user_drop_files({loaded});
-    click(window, id::OPEN);  // as if cancelled: the loaded image stays
-    EXPECT_EQ(app.image().path, loaded);
-    EXPECT_EQ(window.text(id::TRAINER_ID), "1");
+    click(window, id::OPEN);
+    EXPECT_EQ(app.image().path, deep);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "2");
+    window.user_drop_files({korean});
+    EXPECT_EQ(app.image().path, korean);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "3");
+    type(window, id::TRAINER_ID, "4");
+    click(window, id::SAVE);
     click(window, id::SAVE_AS);
-    EXPECT_FALSE(std::filesystem::exists(too_long_to_save));
-    EXPECT_EQ(app.image().path, loaded);
-    click(window, id::SAVE_AS);
-    EXPECT_EQ(app.image().path, longest);
+    EXPECT_EQ(app.image().path, emoji);
   });
   EXPECT_TRUE(shell.messages().empty());
-  EXPECT_EQ(std::filesystem::file_size(longest), IMAGE_LENGTH_512K);
+  EXPECT_EQ(read_u16(read_file("x세이브.sav"), TRAINER_ID_OFFSET), 4);
+  EXPECT_EQ(read_u16(read_file("x😀.sav"), TRAINER_ID_OFFSET), 4);
+  EXPECT_EQ(read_u16(read_file("x??.sav"), TRAINER_ID_OFFSET), 9);
+  EXPECT_EQ(std::filesystem::file_size(deep), IMAGE_LENGTH_512K);
 }
 
 TEST_F(MainWindowTest, DroppingSeveralFilesLoadsOnlyTheFirst) {

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "base/gbk.h"
 #include "tests/testkit/file_size_limit.h"
 #include "tests/testkit/testkit.h"
 
@@ -65,15 +64,21 @@ TEST(FileIo, ReadRefusesWhatIsNoPlainFileAndWhatIsTooLong) {
   EXPECT_EQ(read_whole_file(path, 10).bytes.size(), 10u);
 }
 
-TEST(FileIo, PathsAreGbkAndReachTheDiskAsUtf8) {
+// A file name is the system's, not text: whatever bytes name it (characters GBK lacks, a line feed, a
+// byte that is no UTF-8 at all) reach the disk exactly, and no other file is touched.
+TEST(FileIo, FileNamesReachTheDiskAsTheyWereGiven) {
   testkit::TempDir dir;
-  const std::string utf8_name = "白金存档.sav";
-  const std::string gbk_path = gbk(dir.path().string() + "/" + utf8_name);
-  ASSERT_NE(gbk_path, dir.path().string() + "/" + utf8_name) << "the name must differ in GBK";
+  std::ofstream(dir / "x??.sav") << "other";
   const auto bytes = counting_bytes(40000, 3);
-  ASSERT_EQ(write_whole_file(gbk_path, bytes), FileError::none);
-  EXPECT_EQ(content_of(dir / utf8_name), bytes);
-  EXPECT_EQ(read_whole_file(gbk_path).bytes, bytes);
+  for (const std::string name : {"白金存档.sav", "x세이브.sav", "x😀.sav", "line\nfeed.sav", "raw\xFF\xFE.sav"}) {
+    SCOPED_TRACE(name);
+    const fs::path path = dir / name;
+    ASSERT_EQ(write_whole_file(path, bytes), FileError::none);
+    EXPECT_EQ(content_of(path), bytes);
+    EXPECT_EQ(read_whole_file(path).bytes, bytes);
+  }
+  EXPECT_EQ(content_of(dir / "x??.sav"), (std::vector<uint8_t>{'o', 't', 'h', 'e', 'r'}));
+  EXPECT_EQ(entries_in(dir.path()), 6u);
 }
 
 TEST(FileIo, TargetOfTheLongestNameIsWritten) {

@@ -58,9 +58,10 @@ void RecordingHandler::on_posted(Dialog&, int message, intptr_t value) {
   events_.push_back("posted " + std::to_string(message) + " " + std::to_string(value));
 }
 
-void RecordingHandler::on_files_dropped(Dialog&, const std::vector<std::string>& paths) {
+// Paths recorded in their UTF-8 form, as the platform names them here.
+void RecordingHandler::on_files_dropped(Dialog&, const std::vector<std::filesystem::path>& paths) {
   std::string line = "dropped";
-  for (const std::string& path : paths) line += " " + path;
+  for (const std::filesystem::path& path : paths) line += " " + path.string();
   events_.push_back(line);
 }
 

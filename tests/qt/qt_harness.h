@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -39,7 +40,7 @@ class RecordingHandler : public DialogHandler {
   void on_updown(Dialog& dialog, int id, UpDownPhase phase, int position) override;
   std::optional<Colour> on_label_colour(Dialog& dialog, int id) override;
   void on_posted(Dialog& dialog, int message, intptr_t value) override;
-  void on_files_dropped(Dialog& dialog, const std::vector<std::string>& paths) override;
+  void on_files_dropped(Dialog& dialog, const std::vector<std::filesystem::path>& paths) override;
 
  private:
   std::vector<std::string> events_;

@@ -1,5 +1,5 @@
 // The Qt shell's message boxes and file dialogs: icons, buttons and answers; filters as Qt reads them,
-// the options each dialog is given, and paths returned in GBK.
+// the options each dialog is given, and paths returned as the platform names them.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -70,7 +70,7 @@ class QtFileDialogs : public testing::Test {
     options_.default_extension = "sav";
   }
   QString path(const std::string& name) const { return QString::fromStdString((folder_ / name).string()); }
-  std::string gbk_path(const std::string& name) const { return gbk((folder_ / name).string()); }
+  std::filesystem::path file(const std::string& name) const { return folder_ / name; }
 
   testkit::TempDir folder_;
   FileDialogOptions options_;
@@ -90,7 +90,7 @@ TEST_F(QtFileDialogs, OpenShowsTitleAndFiltersAndReturnsTheChosenFileInGbk) {
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
     choose(*dialog, path("存档.sav"));
   });
-  EXPECT_EQ(shell_.open_files(nullptr, options_), std::vector<std::string>{gbk_path("存档.sav")});
+  EXPECT_EQ(shell_.open_files(nullptr, options_), std::vector<std::filesystem::path>{file("存档.sav")});
 }
 
 TEST_F(QtFileDialogs, OpenOfAFileThatMustExistRefusesAMissingOneAndCancelGivesNothing) {
@@ -118,10 +118,10 @@ TEST_F(QtFileDialogs, OpenOfSeveralFilesReturnsThemAll) {
     dialog->setDirectory(path(""));
     choose(*dialog, QString::fromUtf8("\"存档.sav\" \"b.sav\""));
   });
-  std::optional<std::vector<std::string>> chosen = shell_.open_files(nullptr, options_);
+  std::optional<std::vector<std::filesystem::path>> chosen = shell_.open_files(nullptr, options_);
   ASSERT_TRUE(chosen.has_value());
   std::sort(chosen->begin(), chosen->end());
-  EXPECT_EQ(*chosen, (std::vector<std::string>{gbk_path("b.sav"), gbk_path("存档.sav")}));  // in byte order
+  EXPECT_EQ(*chosen, (std::vector<std::filesystem::path>{file("b.sav"), file("存档.sav")}));  // in byte order
 }
 
 struct SaveCase {
@@ -142,7 +142,7 @@ TEST_F(QtFileDialogs, SaveAddsTheDefaultExtensionAndAsksBeforeReplacingOnlyWhenT
       EXPECT_EQ(dialog->testOption(QFileDialog::DontConfirmOverwrite), !c.overwrite_prompt);
       choose(*dialog, path(c.typed));
     });
-    EXPECT_EQ(shell_.save_file(nullptr, options_), gbk_path(c.returned));
+    EXPECT_EQ(shell_.save_file(nullptr, options_), file(c.returned));
   }
 }
 

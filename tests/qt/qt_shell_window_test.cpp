@@ -142,7 +142,7 @@ struct DropCase {
   bool on_edit;  // dropped onto an edit, which would take a path as text, or onto the window itself
 };
 
-TEST(QtWindow, DroppedFilesReachTheHandlerAsGbkPathsOnlyWhenTheModelAcceptsThem) {
+TEST(QtWindow, DroppedFilesReachTheHandlerAsThePlatformNamesThemOnlyWhenTheModelAcceptsThem) {
   const DropCase cases[] = {
       {"accepted onto an edit", true, true},
       {"accepted onto the window", true, false},
@@ -155,7 +155,7 @@ TEST(QtWindow, DroppedFilesReachTheHandlerAsGbkPathsOnlyWhenTheModelAcceptsThem)
     handler.init = [&c](Dialog& dialog) { dialog.accept_files(c.accept_files); };
     run_window(shell, smoke_template(), handler, [&](DialogWindow& window) {
       QMimeData files;
-      files.setUrls({QUrl::fromLocalFile(QString::fromUtf8("/tmp/口袋 存档.sav")), QUrl::fromLocalFile("/tmp/b.dat")});
+      files.setUrls({QUrl::fromLocalFile(QString::fromUtf8("/tmp/口袋 세이브😀.sav")), QUrl::fromLocalFile("/tmp/b.dat")});
       files.setText(QStringLiteral("not to be typed"));
       QWidget* target = c.on_edit ? static_cast<QWidget*>(control<QLineEdit>(window, NAME_EDIT)) : &window;
       QDragEnterEvent enter(QPoint(4, 4), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
@@ -164,7 +164,7 @@ TEST(QtWindow, DroppedFilesReachTheHandlerAsGbkPathsOnlyWhenTheModelAcceptsThem)
       QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(target, &drop);
       const Events expected =
-          c.accept_files ? Events{"dropped " + gbk("/tmp/口袋 存档.sav") + " /tmp/b.dat"} : Events{};
+          c.accept_files ? Events{"dropped /tmp/口袋 세이브😀.sav /tmp/b.dat"} : Events{};
       EXPECT_EQ(handler.take(), expected);
       EXPECT_EQ(window.model().text(NAME_EDIT), "");
       window.model().end(ID_CANCEL);

@@ -43,9 +43,9 @@ void ScriptedShell::queue(int template_number, Script script) {
   scripts_[template_number].push_back(std::move(script));
 }
 
-void ScriptedShell::queue_open(std::vector<std::string> paths) { open_answers_.emplace_back(std::move(paths)); }
+void ScriptedShell::queue_open(std::vector<std::filesystem::path> paths) { open_answers_.emplace_back(std::move(paths)); }
 void ScriptedShell::queue_open_cancel() { open_answers_.emplace_back(std::nullopt); }
-void ScriptedShell::queue_save(std::string path) { save_answers_.emplace_back(std::move(path)); }
+void ScriptedShell::queue_save(std::filesystem::path path) { save_answers_.emplace_back(std::move(path)); }
 void ScriptedShell::queue_save_cancel() { save_answers_.emplace_back(std::nullopt); }
 void ScriptedShell::queue_answer(int button) { answers_.push_back(button); }
 
@@ -130,7 +130,7 @@ int ScriptedShell::message_box(ui::Dialog* owner, const std::string& text, const
   return answer;
 }
 
-std::optional<std::vector<std::string>> ScriptedShell::open_files(ui::Dialog* owner,
+std::optional<std::vector<std::filesystem::path>> ScriptedShell::open_files(ui::Dialog* owner,
                                                                   const ui::FileDialogOptions& options) {
   open_requests_.push_back(FileRequest{options, template_of(owner)});
   if (open_answers_.empty()) {
@@ -145,15 +145,16 @@ std::optional<std::vector<std::string>> ScriptedShell::open_files(ui::Dialog* ow
   EXPECT_TRUE(options.multiple || answer->size() <= 1) << "open dialog without multiple selection given "
                                                        << answer->size() << " files";
   if (options.must_exist) {
-    for (const std::string& path : *answer) {
-      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(gbk_to_utf8(path))))
-          << "open dialog requires existing files, but " << gbk_to_utf8(path) << " does not exist";
+    for (const std::filesystem::path& path : *answer) {
+      EXPECT_TRUE(std::filesystem::exists(path))
+          << "open dialog requires existing files, but " << path << " does not exist";
     }
   }
   return answer;
 }
 
-std::optional<std::string> ScriptedShell::save_file(ui::Dialog* owner, const ui::FileDialogOptions& options) {
+std::optional<std::filesystem::path> ScriptedShell::save_file(ui::Dialog* owner,
+                                                              const ui::FileDialogOptions& options) {
   save_requests_.push_back(FileRequest{options, template_of(owner)});
   if (save_answers_.empty()) {
     ADD_FAILURE() << "save dialog \"" << gbk_to_utf8(options.title) << "\" shown with no answer queued";

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -39,11 +40,11 @@ class ScriptedShell : public ui::Shell {
   // ends during its initialisation takes none).
   void queue(int template_number, Script script);
   // Answers of the next open dialogs: the chosen files, or cancel.
-  void queue_open(std::vector<std::string> paths);
+  void queue_open(std::vector<std::filesystem::path> paths);
   void queue_open_cancel();
   // Answers of the next save dialogs: the typed name (the default extension is added as the platform
   // adds it), or cancel.
-  void queue_save(std::string path);
+  void queue_save(std::filesystem::path path);
   void queue_save_cancel();
   // Answers of the next questions (ID_YES or ID_NO). Error boxes have one button and take none.
   void queue_answer(int button);
@@ -66,8 +67,9 @@ class ScriptedShell : public ui::Shell {
   int run_modal(const ui::DialogTemplate& dialog_template, ui::Dialog* owner, ui::DialogHandler& handler) override;
   int message_box(ui::Dialog* owner, const std::string& text, const std::string& caption,
                   ui::MessageKind kind) override;
-  std::optional<std::vector<std::string>> open_files(ui::Dialog* owner, const ui::FileDialogOptions& options) override;
-  std::optional<std::string> save_file(ui::Dialog* owner, const ui::FileDialogOptions& options) override;
+  std::optional<std::vector<std::filesystem::path>> open_files(ui::Dialog* owner,
+                                                              const ui::FileDialogOptions& options) override;
+  std::optional<std::filesystem::path> save_file(ui::Dialog* owner, const ui::FileDialogOptions& options) override;
   // Safe from any thread; a message to a dialog that does not run in this shell is dropped.
   void post(ui::Dialog& target, int message, intptr_t value) override;
 
@@ -83,8 +85,8 @@ class ScriptedShell : public ui::Shell {
   void deliver_until_ended(ui::Dialog& dialog);
 
   std::map<int, std::deque<Script>> scripts_;
-  std::deque<std::optional<std::vector<std::string>>> open_answers_;
-  std::deque<std::optional<std::string>> save_answers_;
+  std::deque<std::optional<std::vector<std::filesystem::path>>> open_answers_;
+  std::deque<std::optional<std::filesystem::path>> save_answers_;
   std::deque<int> answers_;
   std::vector<ShownMessage> messages_;
   std::vector<int> runs_;

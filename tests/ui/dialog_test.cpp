@@ -130,11 +130,12 @@ TEST(FileName, DefaultExtensionIsAddedOnlyToANameWithoutOne) {
   struct Case {
     std::string typed, extension, result;
   };
-  // "\x81\x5C" is a GBK character whose second byte is a backslash; it separates nothing.
+  // A file name is the platform's, whatever its characters: Korean and an emoji are names like any other.
   for (const Case& c : {Case{"test", "sav", "test.sav"}, Case{"/tmp/a.b/test", "sav", "/tmp/a.b/test.sav"},
-                        Case{"C:\\a.b\\test", "sav", "C:\\a.b\\test.sav"}, Case{"test.dat", "sav", "test.dat"},
-                        Case{"test", "", "test"}, Case{"x.y\x81\x5Cz", "sav", "x.y\x81\x5Cz"}}) {
-    EXPECT_EQ(with_default_extension(c.typed, c.extension), c.result) << c.typed;
+                        Case{"test.dat", "sav", "test.dat"}, Case{"test", "", "test"},
+                        Case{"/tmp/세이브😀", "sav", "/tmp/세이브😀.sav"}, Case{"/tmp/x.y/세이브.dat", "sav", "/tmp/x.y/세이브.dat"}}) {
+    EXPECT_EQ(with_default_extension(std::filesystem::path(c.typed), c.extension), std::filesystem::path(c.result))
+        << c.typed;
   }
 }
 

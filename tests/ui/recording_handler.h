@@ -37,7 +37,7 @@ class RecordingHandler : public DialogHandler {
     events.push_back("updown " + std::to_string(id) + (phase == UpDownPhase::AboutToMove ? " about " : " moved ") +
                      std::to_string(position));
   }
-  void on_files_dropped(Dialog&, const std::vector<std::string>& paths) override {
+  void on_files_dropped(Dialog&, const std::vector<std::filesystem::path>& paths) override {
     events.push_back("dropped " + std::to_string(paths.size()));
   }
   std::optional<Colour> on_label_colour(Dialog&, int id) override {

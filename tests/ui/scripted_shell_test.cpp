@@ -220,18 +220,18 @@ TEST(ScriptedShell, SaveDialogAddsTheDefaultExtensionAndRecordsItsOptions) {
 
 TEST(ScriptedShell, OpenDialogAnswersFromItsQueueAndHoldsToItsOptions) {
   testkit::TempDir folder;
-  const std::string present = (folder / "a.sav").string();
+  const std::filesystem::path present = folder / "a.sav";
   std::ofstream(present) << "x";
   ScriptedShell shell;
   FileDialogOptions options;
   options.must_exist = true;
   shell.queue_open({present});
   shell.queue_open_cancel();
-  EXPECT_EQ(shell.open_files(nullptr, options), (std::vector<std::string>{present}));
+  EXPECT_EQ(shell.open_files(nullptr, options), (std::vector<std::filesystem::path>{present}));
   EXPECT_EQ(shell.open_files(nullptr, options), std::nullopt);
   EXPECT_NONFATAL_FAILURE(shell.open_files(nullptr, options), "open dialog");
 
-  shell.queue_open({(folder / "missing.sav").string()});
+  shell.queue_open({folder / "missing.sav"});
   EXPECT_NONFATAL_FAILURE(shell.open_files(nullptr, options), "does not exist");
   shell.queue_open({present, present});
   EXPECT_NONFATAL_FAILURE(shell.open_files(nullptr, options), "without multiple selection");

@@ -13,12 +13,12 @@ namespace tanager::ui {
 
 namespace {
 
-// The local files a drag carries, as GBK paths; none when it carries anything else.
-std::vector<std::string> dragged_files(const QMimeData* data) {
-  std::vector<std::string> paths;
+// The local files a drag carries; none when it carries anything else.
+std::vector<std::filesystem::path> dragged_files(const QMimeData* data) {
+  std::vector<std::filesystem::path> paths;
   if (!data || !data->hasUrls()) return paths;
   for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) paths.push_back(from_qt(url.toLocalFile()));
+    if (url.isLocalFile()) paths.push_back(path_from_qt(url.toLocalFile()));
   }
   return paths;
 }
@@ -74,7 +74,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
   }
   auto* drop = static_cast<QDropEvent*>(event);
-  std::vector<std::string> paths = dragged_files(drop->mimeData());
+  std::vector<std::filesystem::path> paths = dragged_files(drop->mimeData());
   if (!model_.accepts_files() || paths.empty()) return QDialog::eventFilter(watched, event);
   drop->acceptProposedAction();
   if (type == QEvent::Drop) model_.user_drop_files(paths);

@@ -1,6 +1,5 @@
 #include "ui/qt/file_dialogs.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -25,9 +24,9 @@ void prepare(QFileDialog& dialog, const FileDialogOptions& options) {
   dialog.setDefaultSuffix(extension);
 }
 
-std::vector<std::string> chosen_paths(const QFileDialog& dialog) {
-  std::vector<std::string> paths;
-  for (const QString& path : dialog.selectedFiles()) paths.push_back(from_qt(QDir::toNativeSeparators(path)));
+std::vector<std::filesystem::path> chosen_paths(const QFileDialog& dialog) {
+  std::vector<std::filesystem::path> paths;
+  for (const QString& path : dialog.selectedFiles()) paths.push_back(path_from_qt(path));
   return paths;
 }
 
@@ -42,7 +41,7 @@ QString qt_filter(const FileFilter& filter) {
 }
 
 // Several files can only be chosen among existing ones in Qt, so "multiple" implies "must exist".
-std::optional<std::vector<std::string>> ask_open_files(QWidget* parent, const FileDialogOptions& options) {
+std::optional<std::vector<std::filesystem::path>> ask_open_files(QWidget* parent, const FileDialogOptions& options) {
   QFileDialog dialog(parent);
   prepare(dialog, options);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -53,14 +52,14 @@ std::optional<std::vector<std::string>> ask_open_files(QWidget* parent, const Fi
   return chosen_paths(dialog);
 }
 
-std::optional<std::string> ask_save_file(QWidget* parent, const FileDialogOptions& options) {
+std::optional<std::filesystem::path> ask_save_file(QWidget* parent, const FileDialogOptions& options) {
   QFileDialog dialog(parent);
   prepare(dialog, options);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwrite_prompt);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  std::vector<std::string> paths = chosen_paths(dialog);
+  std::vector<std::filesystem::path> paths = chosen_paths(dialog);
   if (paths.empty()) return std::nullopt;
   return paths.front();
 }

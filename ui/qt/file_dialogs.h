@@ -1,4 +1,4 @@
-// Open and save dialogs (the platform's native ones where Qt has them), paths in GBK.
+// Open and save dialogs (the platform's native ones where Qt has them), paths in the platform's form.
 #pragma once
 
 #include <QString>
@@ -16,7 +16,7 @@ namespace tanager::ui {
 // patterns Qt matches, e.g. "口袋白金存档  (*.sav,*.dat) (*.sav *.dat)".
 QString qt_filter(const FileFilter& filter);
 
-std::optional<std::vector<std::string>> ask_open_files(QWidget* parent, const FileDialogOptions& options);
-std::optional<std::string> ask_save_file(QWidget* parent, const FileDialogOptions& options);
+std::optional<std::vector<std::filesystem::path>> ask_open_files(QWidget* parent, const FileDialogOptions& options);
+std::optional<std::filesystem::path> ask_save_file(QWidget* parent, const FileDialogOptions& options);
 
 }  // namespace tanager::ui

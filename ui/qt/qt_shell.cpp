@@ -49,11 +49,12 @@ int QtShell::message_box(Dialog* owner, const std::string& text, const std::stri
   return chosen == QMessageBox::Yes ? ID_YES : ID_NO;
 }
 
-std::optional<std::vector<std::string>> QtShell::open_files(Dialog* owner, const FileDialogOptions& options) {
+std::optional<std::vector<std::filesystem::path>> QtShell::open_files(Dialog* owner,
+                                                                     const FileDialogOptions& options) {
   return ask_open_files(window_of(owner), options);
 }
 
-std::optional<std::string> QtShell::save_file(Dialog* owner, const FileDialogOptions& options) {
+std::optional<std::filesystem::path> QtShell::save_file(Dialog* owner, const FileDialogOptions& options) {
   return ask_save_file(window_of(owner), options);
 }
 

@@ -1,5 +1,8 @@
 #include "ui/qt/qt_text.h"
 
+#include <QDir>
+#include <QFile>
+
 #include "base/gbk.h"
 
 namespace tanager::ui {
@@ -14,6 +17,16 @@ QString to_qt_lines(const std::string& gbk_text) {
 
 std::string from_qt_lines(const QString& text) {
   return from_qt(QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+}
+
+std::filesystem::path path_from_qt(const QString& file_name) {
+  const QString native = QDir::toNativeSeparators(file_name);
+#ifdef _WIN32
+  return std::filesystem::path(native.toStdWString());
+#else
+  const QByteArray encoded = QFile::encodeName(native);
+  return std::filesystem::path(std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+#endif
 }
 
 int gbk_size(const QString& text) { return static_cast<int>(from_qt(text).size()); }

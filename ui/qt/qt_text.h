@@ -1,7 +1,9 @@
-// The one crossing between the system's GBK text and Qt's Unicode strings.
+// The one crossing between the system's GBK text and Qt's Unicode strings, and between Qt's file names
+// and the operating system's paths.
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <string>
 
 namespace tanager::ui {
@@ -12,6 +14,10 @@ std::string from_qt(const QString& text);
 // A several-line edit keeps the platform's line ends ("\r\n") in the model and Qt's ("\n") in the widget.
 QString to_qt_lines(const std::string& gbk_text);
 std::string from_qt_lines(const QString& text);
+
+// A file name Qt gives (a file dialog's answer, a dropped file) as the operating system's path, in the
+// platform's own encoding of file names (not GBK: a file name is not the system's text).
+std::filesystem::path path_from_qt(const QString& file_name);
 
 // Bytes the text takes in GBK, as typing limits count them.
 int gbk_size(const QString& text);
