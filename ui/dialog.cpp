@@ -404,6 +404,14 @@ void Dialog::end(int result) {
 
 void Dialog::post(int message, intptr_t value) { shell_.post(*this, message, value); }
 
+bool Dialog::touched(int id) const { return state(id).touched; }
+
+void Dialog::clear_touched(int id) { mutable_state(id).touched = false; }
+
+void Dialog::clear_all_touched() {
+  for (ControlState& control : controls_) control.touched = false;
+}
+
 bool Dialog::user_type(int id, const std::string& text) {
   ControlState& state = mutable_state(id);
   const bool typeable = (state.spec.kind == ControlKind::Edit && (state.spec.styles & STYLE_READ_ONLY) == 0) ||
@@ -427,17 +435,19 @@ bool Dialog::user_type(int id, const std::string& text) {
     }
   }
   state.text = std::move(typed);
+  state.touched = true;
   changed(id);
   handler_.on_command(*this, id, state.spec.kind == ControlKind::Edit ? Notification::Changed : Notification::EditChange);
   return true;
 }
 
 bool Dialog::user_click(int id) {
-  const ControlState& state = mutable_state(id);
+  ControlState& state = mutable_state(id);
   if (!is_one_of(state.spec.kind, {ControlKind::Button, ControlKind::CheckBox, ControlKind::Radio}) ||
       !takes_input(state)) {
     return false;
   }
+  state.touched = true;
   press(id);
   return true;
 }
@@ -448,6 +458,7 @@ bool Dialog::user_pick(int id, int index) {
       index >= static_cast<int>(state.entries.size())) {
     return false;
   }
+  state.touched = true;
   select_entry(id, index);
   handler_.on_command(*this, id, Notification::SelChange);
   return true;
@@ -455,11 +466,12 @@ bool Dialog::user_pick(int id, int index) {
 
 // -1 stands for a click on the empty part of the view, which clears the selection.
 bool Dialog::user_select_row(int id, int row) {
-  const ControlState& state = mutable_state(id);
+  ControlState& state = mutable_state(id);
   if (state.spec.kind != ControlKind::ListView || !takes_input(state) || row < -1 ||
       row >= static_cast<int>(state.rows.size())) {
     return false;
   }
+  state.touched = true;
   select_row(id, row);
   return true;
 }
@@ -470,6 +482,7 @@ bool Dialog::user_select_row(int id, int row) {
 bool Dialog::user_move_updown(int id, int delta) {
   ControlState& state = mutable_state(id);
   if (state.spec.kind != ControlKind::UpDown || !takes_input(state)) return false;
+  state.touched = true;
   handler_.on_updown(*this, id, UpDownPhase::AboutToMove, state.position);
   const int moved = clamp_to_range(int64_t{state.position} + delta, state);
   if (moved != state.position) {

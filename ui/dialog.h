@@ -100,6 +100,7 @@ struct ControlState {
   std::vector<ListColumn> columns;   // list view
   std::vector<std::vector<std::string>> rows;  // list view: one text per column
   int range_low = 0, range_high = 100, position = 0;  // up-down and progress bar
+  bool touched = false;  // the person changed it (typed, clicked, picked, selected, moved) since last cleared
 };
 
 class Dialog {
@@ -164,6 +165,13 @@ class Dialog {
   void set_range(int id, int low, int high);
   void set_position(int id, int position);
   int position(int id) const;
+
+  // Whether the person changed the control (through a user_* operation) since the dialog was made or the
+  // mark was last cleared. Code changes never mark a control: a window that cannot show a field whole
+  // writes it back only when the person touched the control that shows it.
+  bool touched(int id) const;
+  void clear_touched(int id);
+  void clear_all_touched();
 
   // Enable, show, focus.
   void enable(int id, bool enabled);

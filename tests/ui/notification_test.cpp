@@ -229,6 +229,38 @@ TEST_F(UpDownTest, DisabledUpDownRefusesTheMove) {
   EXPECT_EQ(dialog.position(SPIN), 1);
 }
 
+// What the person changed is marked, what code changed is not, and the handler already sees the mark
+// when it hears of the change; a refused action marks nothing.
+TEST_F(DialogTest, OnlyWhatThePersonChangesIsTouched) {
+  bool marked_when_notified = false;
+  handler.react = [&](Dialog& d, int id, Notification) { marked_when_notified = d.touched(id); };
+  dialog.set_text(EDIT, "code");
+  dialog.set_check(CHECK, CHECK_CHECKED);
+  dialog.press(THREE_STATE);
+  dialog.add_entry(COMBO, "a");
+  dialog.select_entry(COMBO, 0);
+  dialog.set_position(SPIN, 3);
+  dialog.select_radio(RADIO_B);
+  for (const int id : {EDIT, CHECK, THREE_STATE, COMBO, SPIN, RADIO_B, VIEW}) EXPECT_FALSE(dialog.touched(id)) << id;
+
+  EXPECT_TRUE(dialog.user_type(EDIT, "typed"));
+  EXPECT_TRUE(marked_when_notified);
+  EXPECT_TRUE(dialog.user_click(CHECK));
+  EXPECT_TRUE(dialog.user_pick(COMBO, 0));
+  EXPECT_TRUE(dialog.user_move_updown(SPIN, 1));
+  EXPECT_TRUE(dialog.user_click(RADIO_C));
+  EXPECT_FALSE(dialog.user_type(READ_ONLY, "x"));
+  EXPECT_FALSE(dialog.user_click(DISABLED_BUTTON));
+  for (const int id : {EDIT, CHECK, COMBO, SPIN, RADIO_C}) EXPECT_TRUE(dialog.touched(id)) << id;
+  for (const int id : {RADIO_B, READ_ONLY, DISABLED_BUTTON, THREE_STATE}) EXPECT_FALSE(dialog.touched(id)) << id;
+
+  dialog.clear_touched(EDIT);
+  EXPECT_FALSE(dialog.touched(EDIT));
+  EXPECT_TRUE(dialog.touched(CHECK));
+  dialog.clear_all_touched();
+  for (const int id : {CHECK, COMBO, SPIN, RADIO_C}) EXPECT_FALSE(dialog.touched(id)) << id;
+}
+
 TEST_F(DialogTest, ProgressClampsToItsRange) {
   dialog.set_range(BAR, 0, 50);
   dialog.set_position(BAR, 70);
