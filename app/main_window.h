@@ -9,7 +9,7 @@
 
 #include "app/application.h"
 #include "app/main_window_ids.h"
-#include "app/slot_labels.h"
+#include "editors/slot_labels.h"
 #include "app/trainer_form.h"
 #include "ui/dialog.h"
 

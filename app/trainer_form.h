@@ -3,7 +3,7 @@
 // at fixed moments, through the form hooks.
 #pragma once
 
-#include "app/slot_labels.h"
+#include "editors/slot_labels.h"
 #include "save/save_image.h"
 #include "ui/dialog.h"
 

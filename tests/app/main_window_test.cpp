@@ -11,7 +11,7 @@
 #include "monster/monster_record.h"
 #include "save/image_messages.h"
 #include "tests/app/main_window_session.h"
-#include "tests/app/stored_monsters.h"
+#include "tests/testkit/stored_monsters.h"
 #include "tests/testkit/file_size_limit.h"
 
 namespace tanager::testkit {

@@ -1,4 +1,4 @@
-#include "tests/app/stored_monsters.h"
+#include "tests/testkit/stored_monsters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/slot_labels.h"
+#include "editors/slot_labels.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The slot-label refresh on its own, as the box and gift editors use it: places in groups, labels
 // reused by place number, and regions that hold no record.
-#include "app/slot_labels.h"
+#include "editors/slot_labels.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "base/gbk.h"
 #include "monster/monster_record.h"
-#include "tests/app/stored_monsters.h"
+#include "tests/testkit/stored_monsters.h"
 #include "tests/testkit/image_recorders.h"
 #include "tests/testkit/scripted_shell.h"
 
