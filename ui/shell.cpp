@@ -10,4 +10,10 @@ std::filesystem::path with_default_extension(const std::filesystem::path& path, 
   return extended;
 }
 
+std::optional<std::filesystem::path> Shell::save_file(Dialog* owner, const FileDialogOptions& options) {
+  std::optional<ChosenFile> chosen = choose_save_file(owner, options);
+  if (!chosen) return std::nullopt;
+  return std::move(chosen->path);
+}
+
 }  // namespace tanager::ui

@@ -31,6 +31,14 @@ struct FileDialogOptions {
   bool folder_must_exist = false;
   bool overwrite_prompt = false;  // save: replacing an existing file asks first
   bool multiple = false;          // open: several files may be chosen
+  int selected_filter = 0;        // the filter selected when the dialog opens
+};
+
+// What a save dialog gives back: the name and the filter the person left selected (some callers write
+// the file in the format that filter names).
+struct ChosenFile {
+  std::filesystem::path path;
+  int filter = 0;
 };
 
 // The name a save dialog returns for a typed name: the default extension (without its dot) is added when
@@ -50,7 +58,9 @@ class Shell {
   // the person cancels.
   virtual std::optional<std::vector<std::filesystem::path>> open_files(Dialog* owner,
                                                                       const FileDialogOptions& options) = 0;
-  virtual std::optional<std::filesystem::path> save_file(Dialog* owner, const FileDialogOptions& options) = 0;
+  virtual std::optional<ChosenFile> choose_save_file(Dialog* owner, const FileDialogOptions& options) = 0;
+  // The save dialog for callers that need only the name.
+  std::optional<std::filesystem::path> save_file(Dialog* owner, const FileDialogOptions& options);
   // Queues a message for the dialog's handler on the user-interface thread; safe from any thread.
   virtual void post(Dialog& target, int message, intptr_t value) = 0;
 };

@@ -146,5 +146,21 @@ TEST_F(QtFileDialogs, SaveAddsTheDefaultExtensionAndAsksBeforeReplacingOnlyWhenT
   }
 }
 
+TEST_F(QtFileDialogs, SaveOpensOnTheChosenFilterAndReportsTheOneLeftSelected) {
+  options_.selected_filter = 1;
+  for (const int left : {1, 0}) {
+    on_next_modal([&](QWidget& shown) {
+      auto* dialog = qobject_cast<QFileDialog*>(&shown);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().at(1));
+      dialog->selectNameFilter(dialog->nameFilters().at(left));
+      choose(*dialog, path("codes.sav"));
+    });
+    const auto chosen = shell_.choose_save_file(nullptr, options_);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->filter, left);
+  }
+}
+
 }  // namespace
 }  // namespace tanager::ui::qt_test

@@ -45,7 +45,9 @@ void ScriptedShell::queue(int template_number, Script script) {
 
 void ScriptedShell::queue_open(std::vector<std::filesystem::path> paths) { open_answers_.emplace_back(std::move(paths)); }
 void ScriptedShell::queue_open_cancel() { open_answers_.emplace_back(std::nullopt); }
-void ScriptedShell::queue_save(std::filesystem::path path) { save_answers_.emplace_back(std::move(path)); }
+void ScriptedShell::queue_save(std::filesystem::path path, std::optional<int> filter) {
+  save_answers_.emplace_back(SaveAnswer{std::move(path), filter});
+}
 void ScriptedShell::queue_save_cancel() { save_answers_.emplace_back(std::nullopt); }
 void ScriptedShell::queue_answer(int button) { answers_.push_back(button); }
 
@@ -153,8 +155,8 @@ std::optional<std::vector<std::filesystem::path>> ScriptedShell::open_files(ui::
   return answer;
 }
 
-std::optional<std::filesystem::path> ScriptedShell::save_file(ui::Dialog* owner,
-                                                              const ui::FileDialogOptions& options) {
+std::optional<ui::ChosenFile> ScriptedShell::choose_save_file(ui::Dialog* owner,
+                                                             const ui::FileDialogOptions& options) {
   save_requests_.push_back(FileRequest{options, template_of(owner)});
   if (save_answers_.empty()) {
     ADD_FAILURE() << "save dialog \"" << gbk_to_utf8(options.title) << "\" shown with no answer queued";
@@ -163,7 +165,10 @@ std::optional<std::filesystem::path> ScriptedShell::save_file(ui::Dialog* owner,
   auto answer = std::move(save_answers_.front());
   save_answers_.pop_front();
   if (!answer) return std::nullopt;
-  return ui::with_default_extension(*answer, options.default_extension);
+  const int filter = answer->filter.value_or(options.selected_filter);
+  EXPECT_TRUE(filter >= 0 && filter < static_cast<int>(std::max<std::size_t>(options.filters.size(), 1)))
+      << "save dialog has no filter " << filter;
+  return ui::ChosenFile{ui::with_default_extension(answer->path, options.default_extension), filter};
 }
 
 void ScriptedShell::post(ui::Dialog& target, int message, intptr_t value) {

@@ -43,8 +43,8 @@ class ScriptedShell : public ui::Shell {
   void queue_open(std::vector<std::filesystem::path> paths);
   void queue_open_cancel();
   // Answers of the next save dialogs: the typed name (the default extension is added as the platform
-  // adds it), or cancel.
-  void queue_save(std::filesystem::path path);
+  // adds it) with the filter the person leaves selected (none: the one the dialog opened with), or cancel.
+  void queue_save(std::filesystem::path path, std::optional<int> filter = std::nullopt);
   void queue_save_cancel();
   // Answers of the next questions (ID_YES or ID_NO). Error boxes have one button and take none.
   void queue_answer(int button);
@@ -69,7 +69,7 @@ class ScriptedShell : public ui::Shell {
                   ui::MessageKind kind) override;
   std::optional<std::vector<std::filesystem::path>> open_files(ui::Dialog* owner,
                                                               const ui::FileDialogOptions& options) override;
-  std::optional<std::filesystem::path> save_file(ui::Dialog* owner, const ui::FileDialogOptions& options) override;
+  std::optional<ui::ChosenFile> choose_save_file(ui::Dialog* owner, const ui::FileDialogOptions& options) override;
   // Safe from any thread; a message to a dialog that does not run in this shell is dropped.
   void post(ui::Dialog& target, int message, intptr_t value) override;
 
@@ -86,7 +86,11 @@ class ScriptedShell : public ui::Shell {
 
   std::map<int, std::deque<Script>> scripts_;
   std::deque<std::optional<std::vector<std::filesystem::path>>> open_answers_;
-  std::deque<std::optional<std::filesystem::path>> save_answers_;
+  struct SaveAnswer {
+    std::filesystem::path path;
+    std::optional<int> filter;
+  };
+  std::deque<std::optional<SaveAnswer>> save_answers_;
   std::deque<int> answers_;
   std::vector<ShownMessage> messages_;
   std::vector<int> runs_;

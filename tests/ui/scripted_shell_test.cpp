@@ -218,6 +218,22 @@ TEST(ScriptedShell, SaveDialogAddsTheDefaultExtensionAndRecordsItsOptions) {
   shell.expect_no_pending();
 }
 
+TEST(ScriptedShell, SaveDialogReportsTheFilterLeftSelected) {
+  ScriptedShell shell;
+  FileDialogOptions options;
+  options.filters = {{gbk("甲"), "*.txt"}, {gbk("乙"), "*.xml"}, {gbk("丙"), "*.*"}};
+  options.selected_filter = 1;
+  shell.queue_save("/tmp/a.txt");
+  shell.queue_save("/tmp/b.txt", 2);
+  shell.queue_save("/tmp/c.txt", 3);
+  EXPECT_EQ(shell.choose_save_file(nullptr, options)->filter, 1);
+  const auto chosen = shell.choose_save_file(nullptr, options);
+  EXPECT_EQ(chosen->path, "/tmp/b.txt");
+  EXPECT_EQ(chosen->filter, 2);
+  EXPECT_NONFATAL_FAILURE(shell.choose_save_file(nullptr, options), "no filter 3");
+  shell.expect_no_pending();
+}
+
 TEST(ScriptedShell, OpenDialogAnswersFromItsQueueAndHoldsToItsOptions) {
   testkit::TempDir folder;
   const std::filesystem::path present = folder / "a.sav";

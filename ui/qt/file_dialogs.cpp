@@ -9,15 +9,20 @@ namespace tanager::ui {
 
 namespace {
 
-// The parts every file dialog shares; the first filter is the one selected.
+QStringList qt_filters(const FileDialogOptions& options) {
+  QStringList filters;
+  for (const FileFilter& filter : options.filters) filters << qt_filter(filter);
+  return filters;
+}
+
+// The parts every file dialog shares.
 void prepare(QFileDialog& dialog, const FileDialogOptions& options) {
   dialog.setObjectName(QStringLiteral("file_dialog"));
   if (!options.title.empty()) dialog.setWindowTitle(to_qt(options.title));
-  QStringList filters;
-  for (const FileFilter& filter : options.filters) filters << qt_filter(filter);
+  const QStringList filters = qt_filters(options);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.first());
+    dialog.selectNameFilter(filters.value(options.selected_filter, filters.first()));
   }
   QString extension = to_qt(options.default_extension);
   while (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
@@ -52,7 +57,7 @@ std::optional<std::vector<std::filesystem::path>> ask_open_files(QWidget* parent
   return chosen_paths(dialog);
 }
 
-std::optional<std::filesystem::path> ask_save_file(QWidget* parent, const FileDialogOptions& options) {
+std::optional<ChosenFile> ask_save_file(QWidget* parent, const FileDialogOptions& options) {
   QFileDialog dialog(parent);
   prepare(dialog, options);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -61,7 +66,8 @@ std::optional<std::filesystem::path> ask_save_file(QWidget* parent, const FileDi
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   std::vector<std::filesystem::path> paths = chosen_paths(dialog);
   if (paths.empty()) return std::nullopt;
-  return paths.front();
+  const int filter = static_cast<int>(qt_filters(options).indexOf(dialog.selectedNameFilter()));
+  return ChosenFile{paths.front(), std::max(0, filter)};
 }
 
 }  // namespace tanager::ui

@@ -17,6 +17,6 @@ namespace tanager::ui {
 QString qt_filter(const FileFilter& filter);
 
 std::optional<std::vector<std::filesystem::path>> ask_open_files(QWidget* parent, const FileDialogOptions& options);
-std::optional<std::filesystem::path> ask_save_file(QWidget* parent, const FileDialogOptions& options);
+std::optional<ChosenFile> ask_save_file(QWidget* parent, const FileDialogOptions& options);
 
 }  // namespace tanager::ui

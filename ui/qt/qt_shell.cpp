@@ -54,7 +54,7 @@ std::optional<std::vector<std::filesystem::path>> QtShell::open_files(Dialog* ow
   return ask_open_files(window_of(owner), options);
 }
 
-std::optional<std::filesystem::path> QtShell::save_file(Dialog* owner, const FileDialogOptions& options) {
+std::optional<ChosenFile> QtShell::choose_save_file(Dialog* owner, const FileDialogOptions& options) {
   return ask_save_file(window_of(owner), options);
 }
 

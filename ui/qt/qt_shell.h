@@ -19,7 +19,7 @@ class QtShell : public Shell {
   int message_box(Dialog* owner, const std::string& text, const std::string& caption, MessageKind kind) override;
   std::optional<std::vector<std::filesystem::path>> open_files(Dialog* owner,
                                                               const FileDialogOptions& options) override;
-  std::optional<std::filesystem::path> save_file(Dialog* owner, const FileDialogOptions& options) override;
+  std::optional<ChosenFile> choose_save_file(Dialog* owner, const FileDialogOptions& options) override;
   // Safe from any thread; a message to a dialog that no longer runs is dropped.
   void post(Dialog& target, int message, intptr_t value) override;
 
