@@ -1,9 +1,6 @@
 // Real records: stored ones cut out of a save, plain ones as exchanged by other tools.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +8,7 @@
 #include "monster/derived_values.h"
 #include "monster/monster_fields.h"
 #include "monster/monster_record.h"
+#include "tests/testkit/monster_fixtures.h"
 #include "tests/testkit/testkit.h"
 
 namespace tanager {
@@ -18,19 +16,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Records that were found with a checksum that does not match their data.
-const std::set<std::string> STALE_CHECKSUM = {
-    "rocs_490_10017_Manaphy_NWS_Gentle_Oct._18_2007_Proud_Of_Its_Power_HP_161.pkm",
-    "rocs_492_07198_Shaymin_eigakan_Bashful_Jul._19_2008_Capable_Of_Taking_Hits_HP_161.pkm",
-};
-
-std::vector<std::string> fixture_names(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(testkit::fixture(folder)))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testkit::fixture_names;
 
 bool checksum_valid(const Bytes& plain) {
   Bytes checked = plain;
@@ -56,11 +42,11 @@ TEST(MonsterFixtures, StoredRecordsDecodeToValidChecksumsAndEncodeBack) {
 
 TEST(MonsterFixtures, PlainRecordsHaveValidChecksumsAndSurviveEncodeAndDecode) {
   const auto names = fixture_names("monsters/plain");
-  ASSERT_GT(names.size(), STALE_CHECKSUM.size());
+  ASSERT_GT(names.size(), testkit::stale_checksum_records().size());
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const Bytes plain = testkit::read_fixture("monsters/plain/" + name);
-    EXPECT_EQ(checksum_valid(plain), STALE_CHECKSUM.count(name) == 0);
+    EXPECT_EQ(checksum_valid(plain), testkit::stale_checksum_records().count(name) == 0);
     Bytes stored(plain.size());
     ASSERT_EQ(monster_crypt(stored, plain, MONSTER_ENCODE), 0);
     Bytes again(plain.size());
@@ -70,7 +56,7 @@ TEST(MonsterFixtures, PlainRecordsHaveValidChecksumsAndSurviveEncodeAndDecode) {
 }
 
 TEST(MonsterFixtures, UpdatingAStaleChecksumMakesItValid) {
-  for (const std::string& name : STALE_CHECKSUM) {
+  for (const std::string& name : testkit::stale_checksum_records()) {
     Bytes plain = testkit::read_fixture("monsters/plain/" + name);
     const Bytes before = plain;
     monster_update_checksum(plain);
