@@ -35,6 +35,11 @@ inline MonsterPlace box_place(std::span<uint8_t> storage, uint32_t box, uint32_t
   return storage.subspan(BOX_FIRST + BOX_STRIDE * box + BOX_SLOT_STRIDE * i, MONSTER_STORED_SIZE);
 }
 
+// The 30 places of box b (0-17) of a storage block, one after the other.
+inline std::span<uint8_t> whole_box(std::span<uint8_t> storage, uint32_t box) {
+  return storage.subspan(BOX_FIRST + BOX_STRIDE * box, BOX_STRIDE);
+}
+
 // The monster of gift i (0-7) and of card i (0-2) of a general block.
 inline MonsterPlace gift_place(std::span<uint8_t> general, uint32_t i) {
   return general.subspan(GIFT_FIRST + GIFT_STRIDE * i + GIFT_MONSTER, MONSTER_PARTY_SIZE);
