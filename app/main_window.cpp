@@ -10,6 +10,8 @@
 #include "base/gbk.h"
 #include "editors/item_list_editor.h"
 #include "editors/item_pocket.h"
+#include "editors/monster_file_commands.h"
+#include "editors/monster_place.h"
 #include "monster/monster_record.h"
 #include "save/trainer_fields.h"
 
@@ -46,9 +48,11 @@ const ItemPocket* pocket_of_button(int button) {
   return nullptr;
 }
 
-int party_label_index(int label) {
-  const auto found = std::find(std::begin(id::PARTY_LABELS), std::end(id::PARTY_LABELS), label);
-  return found == std::end(id::PARTY_LABELS) ? -1 : static_cast<int>(found - std::begin(id::PARTY_LABELS));
+// The party place a control stands for in one of the id rows (labels, export or import buttons); -1 for
+// any other control.
+int party_index(const int (&row)[id::PARTY_PLACES], int control) {
+  const auto found = std::find(std::begin(row), std::end(row), control);
+  return found == std::end(row) ? -1 : static_cast<int>(found - std::begin(row));
 }
 
 }  // namespace
@@ -97,8 +101,27 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
     case id::APPEARANCE_COMBO:
       if (notification == ui::Notification::SelChange) form_.appearance_picked();
       return;
-    default: edit_list(dialog, id); return;
+    default:
+      if (!party_files(dialog, id)) edit_list(dialog, id);
+      return;
   }
+}
+
+bool MainWindow::party_files(ui::Dialog& dialog, int button) {
+  const int exported = party_index(id::PARTY_EXPORT, button);
+  const int imported = party_index(id::PARTY_IMPORT, button);
+  if (exported < 0 && imported < 0) return false;
+  SaveImage& image = app_.image();
+  if (!image.present) return true;
+  const PlaceCommandWindow window{app_.shell(), &dialog, app_};
+  if (exported >= 0) {
+    export_place_command(window, party_place(image.general(), static_cast<uint32_t>(exported)));
+    return true;
+  }
+  import_place_command(window, party_place(image.general(), static_cast<uint32_t>(imported)), [&] {
+    refresh_slot_labels(dialog, imported, 0, 0, image.general(), party_labels_, app_);
+  });
+  return true;
 }
 
 void MainWindow::edit_list(ui::Dialog& dialog, int button) {
@@ -113,7 +136,7 @@ void MainWindow::on_close(ui::Dialog& dialog) {
 }
 
 std::optional<ui::Colour> MainWindow::on_label_colour(ui::Dialog&, int id) {
-  const int place = party_label_index(id);
+  const int place = party_index(id::PARTY_LABELS, id);
   if (place < 0) return std::nullopt;
   return party_colours_[static_cast<std::size_t>(place)];
 }

@@ -31,6 +31,8 @@ class MainWindow : public ui::DialogHandler {
  private:
   // The item-list editor on the bag pocket or underground list of a button; other buttons do nothing.
   void edit_list(ui::Dialog& dialog, int button);
+  // Export and import of a party place; false for any other button. Without an image they do nothing.
+  bool party_files(ui::Dialog& dialog, int button);
 
   Application& app_;
   std::array<ui::Colour, main_ids::PARTY_PLACES> party_colours_{};
