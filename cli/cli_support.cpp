@@ -98,6 +98,25 @@ std::optional<SaveImage> load_save(const std::string& path, int half_preference)
   return image;
 }
 
+int write_save(SaveImage& image, const std::string& source, const Arguments& arguments) {
+  const auto out = arguments.options.find("-o");
+  const std::string target = out == arguments.options.end() ? source : out->second;
+  StderrErrors errors(target);
+  image.errors = &errors;
+  image_write(image, target);
+  return errors.any() ? EXIT_ERROR : EXIT_OK;
+}
+
+std::optional<uint32_t> number_in_range(const std::string& word, uint32_t count, const std::string& what) {
+  const bool digits = !word.empty() && word.size() <= 2 && word.find_first_not_of("0123456789") == std::string::npos;
+  const uint32_t number = digits ? static_cast<uint32_t>(std::stoul(word)) : 0;
+  if (number < 1 || number > count) {
+    report(what + " number " + word + " is out of range (1 to " + std::to_string(count) + ")");
+    return std::nullopt;
+  }
+  return number;
+}
+
 std::optional<int> half_option(const Arguments& arguments) {
   const auto found = arguments.options.find("--half");
   if (found == arguments.options.end() || found->second == "auto") return HALF_AUTO;

@@ -51,6 +51,14 @@ class StderrErrors : public ErrorSink {
 // blocks. Nothing, after one error line, when the file cannot be read or is shorter than a save.
 std::optional<SaveImage> load_save(const std::string& path, int half_preference = HALF_AUTO);
 
+// Writes the image through the editor's save path (block checksums, storage link, atomic write) to the
+// file of the -o option, or over `source` without one; EXIT_ERROR after the error lines when it failed.
+int write_save(SaveImage& image, const std::string& source, const Arguments& arguments);
+
+// A number from 1 to `count` (a box, a place); nothing after the line "WHAT number WORD is out of range
+// (1 to COUNT)" for any other word.
+std::optional<uint32_t> number_in_range(const std::string& word, uint32_t count, const std::string& what);
+
 // "--half auto|1|2" (absent: auto); nothing after an error line for any other word.
 std::optional<int> half_option(const Arguments& arguments);
 

@@ -45,18 +45,13 @@ int command_box(const std::vector<std::string>& words) {
     report("box takes FILE N (N from 1 to " + std::to_string(BOX_COUNT) + ")");
     return EXIT_ERROR;
   }
-  const std::string& number = arguments->positional[1];
-  const bool digits = !number.empty() && number.size() <= 2 && number.find_first_not_of("0123456789") == std::string::npos;
-  const uint32_t box = digits ? static_cast<uint32_t>(std::stoul(number)) : 0;
-  if (box < 1 || box > BOX_COUNT) {
-    report("box number " + number + " is out of range (1 to " + std::to_string(BOX_COUNT) + ")");
-    return EXIT_ERROR;
-  }
+  const auto box = number_in_range(arguments->positional[1], BOX_COUNT, "box");
+  if (!box) return EXIT_ERROR;
   const auto half = half_option(*arguments);
   if (!half) return EXIT_ERROR;
   const auto image = load_save(arguments->positional[0], *half);
   if (!image) return EXIT_ERROR;
-  print_places(box_places(*image, box - 1), arguments->flags.count("--json") > 0);
+  print_places(box_places(*image, *box - 1), arguments->flags.count("--json") > 0);
   return EXIT_OK;
 }
 

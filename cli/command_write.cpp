@@ -1,22 +1,9 @@
-// fix and convert: the two commands that write a save, both through the editor's own save path (block
-// checksums, storage link, atomic write).
+// fix and convert: the save written back as it is or in the other size class, through the editor's own
+// save path (block checksums, storage link, atomic write).
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 
 namespace tanager::cli {
-namespace {
-
-// Writes the image to OUT, or over its own file when there is none.
-int write_save(SaveImage& image, const std::string& source, const Arguments& arguments) {
-  const auto out = arguments.options.find("-o");
-  const std::string target = out == arguments.options.end() ? source : out->second;
-  StderrErrors errors(target);
-  image.errors = &errors;
-  image_write(image, target);
-  return errors.any() ? EXIT_ERROR : EXIT_OK;
-}
-
-}  // namespace
 
 int command_fix(const std::vector<std::string>& words) {
   const auto arguments = parse_arguments(words, {"-o"}, {});

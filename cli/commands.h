@@ -13,5 +13,8 @@ int command_convert(const std::vector<std::string>& words);
 int command_party(const std::vector<std::string>& words);
 int command_box(const std::vector<std::string>& words);
 int command_monster(const std::vector<std::string>& words);
+int command_export(const std::vector<std::string>& words);
+int command_import(const std::vector<std::string>& words);
+int command_clear_box(const std::vector<std::string>& words);
 
 }  // namespace tanager::cli

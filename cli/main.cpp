@@ -25,6 +25,13 @@ const char* USAGE =
     "  monster FILE [--json] [--to-plain OUT | --to-stored OUT]\n"
     "                                         one monster file (136 or 236 bytes; plain when its name\n"
     "                                         ends in .pkm, stored otherwise) and its conversion\n"
+    "  export FILE (--party N | --box B --place P | --box B) [--half auto|1|2] -o OUT\n"
+    "                                         one place to the monster file OUT (plain when OUT ends in\n"
+    "                                         .pkm), or a whole box to OUT's numbered names (box_01.pkm...)\n"
+    "  import FILE (--party N | --box B --place P) MONSTER_FILE... [-o OUT]\n"
+    "                                         monster files into that place and the ones after it; the\n"
+    "                                         save is written as the editor saves, in place or into OUT\n"
+    "  clear-box FILE B [-o OUT]              the blank record into every place of box B (1-18)\n"
     "\n"
     "Exit status: 0 done, 1 a checked save is unsound, 2 the command could not do its work.\n";
 
@@ -41,6 +48,9 @@ int run_command(const std::string& command, const std::vector<std::string>& word
   if (command == "party") return command_party(words);
   if (command == "box") return command_box(words);
   if (command == "monster") return command_monster(words);
+  if (command == "export") return command_export(words);
+  if (command == "import") return command_import(words);
+  if (command == "clear-box") return command_clear_box(words);
   report("unknown command " + command + " (tanager-cli --help lists them)");
   return EXIT_ERROR;
 }

@@ -1,44 +1,19 @@
 // tanager-cli run as a person or a script runs it: its output, its exit status, and the files it writes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "base/le.h"
 #include "monster/monster_record.h"
 #include "save/save_image.h"
+#include "tests/cli/cli_session.h"
 #include "tests/testkit/image_builder.h"
 #include "tests/testkit/testkit.h"
 
 namespace tanager {
 namespace {
 
-using testkit::fixture;
-using testkit::ImageBuilder;
-using testkit::TempDir;
-
-const std::string PLATINUM = fixture("saves/platinum/rocs_Pokemon_Platinum.sav").string();
-
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<uint8_t> bytes_of(const std::filesystem::path& file) {
-  const std::string text = slurp(file);
-  return {text.begin(), text.end()};
-}
-
-void write_bytes(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
+using namespace testkit;
 
 // The keys of a JSON text in document order. The text must be one line with every string and bracket
 // closed; a raw control character would be a string the writer failed to escape.
@@ -73,32 +48,6 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
   std::vector<std::string> all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
-}
-
-class CliTest : public ::testing::Test {
- protected:
-  // Standard output goes to a file that is read back, or to `device` (which is not read) when given.
-  CliRun cli(const std::string& arguments, const std::filesystem::path& device = {}) {
-    const auto out = device.empty() ? dir / "stdout" : device, err = dir / "stderr";
-    const std::string command = std::string("'") + TANAGER_CLI + "' " + arguments + " >'" + out.string() + "' 2>'" +
-                                err.string() + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, device.empty() ? slurp(out) : "", slurp(err)};
-  }
-  std::string q(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-  void SetUp() override { crc16_init(); }
-  TempDir dir;
-};
-
-// What the editor's own save path makes of a file: load, (convert,) checksums, storage link, write.
-std::vector<uint8_t> editor_save(const std::filesystem::path& source, const std::filesystem::path& target,
-                                 int (*convert)(SaveImage&) = nullptr) {
-  SaveImage image;
-  image_load(image, source.string());
-  if (convert) convert(image);
-  image_write(image, target.string());
-  return bytes_of(target);
 }
 
 TEST_F(CliTest, InfoTellsTheHalvesTheChoiceAndTheTrainerOfARealSave) {
