@@ -8,6 +8,7 @@
 #include "app/pocket_rows.h"
 #include "app/records_editor.h"
 #include "base/gbk.h"
+#include "codes/par_export_dialog.h"
 #include "editors/item_list_editor.h"
 #include "editors/item_pocket.h"
 #include "editors/monster_file_commands.h"
@@ -92,6 +93,7 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
       // The export reads the image, so the form's unsaved values go in first, clamped as stored.
       form_.commit_main_form(image);
       form_.show_main_form(image);
+      open_par_export_dialog(shell, &dialog, image, app_);
       return;
     case id::SELECT_ALL_POCKETS: form_.select_pocket_rows(true); return;
     case id::KEEP_ALL_POCKETS: form_.select_pocket_rows(false); return;

@@ -3,6 +3,7 @@
 #include "app/load_setting_dialog.h"
 #include "app/main_window_template.h"
 #include "app/records_editor.h"
+#include "codes/par_export_dialog.h"
 #include "editors/item_list_editor.h"
 
 namespace tanager {
@@ -13,6 +14,7 @@ std::vector<const ui::DialogTemplate*> all_templates() {
       &load_setting_template(),
       &item_list_editor_template(),
       &records_editor_template(),
+      &par_export_template(),
   };
 }
 

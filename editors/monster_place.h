@@ -15,16 +15,6 @@ namespace tanager {
 
 using MonsterPlace = std::span<uint8_t>;
 
-// The gift records (eight of 260 bytes) and the wonder cards (three of 856 bytes) of the general block;
-// the monster inside each starts 8 bytes into its record.
-inline constexpr uint32_t GIFT_FIRST = 0xB5C0;
-inline constexpr uint32_t GIFT_STRIDE = 260;
-inline constexpr uint32_t GIFT_COUNT = 8;
-inline constexpr uint32_t CARD_FIRST = 0xBDE0;
-inline constexpr uint32_t CARD_STRIDE = 856;
-inline constexpr uint32_t CARD_COUNT = 3;
-inline constexpr uint32_t GIFT_MONSTER = 8;
-
 // Party place i (0-5) of a general block.
 inline MonsterPlace party_place(std::span<uint8_t> general, uint32_t i) {
   return general.subspan(PARTY_FIRST + PARTY_STRIDE * i, MONSTER_PARTY_SIZE);

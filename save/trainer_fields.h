@@ -29,6 +29,16 @@ inline constexpr uint32_t WORLD_Y = 0x2882;             // u16
 inline constexpr uint32_t WORLD_Z = 0x2886;             // u16
 inline constexpr uint32_t REPEL_STEPS = 0x8073;         // u8
 
+// The mystery gifts: eight gift records of 260 bytes and three wonder cards of 856 bytes; the monster
+// inside each starts 8 bytes into its record.
+inline constexpr uint32_t GIFT_FIRST = 0xB5C0;
+inline constexpr uint32_t GIFT_STRIDE = 260;
+inline constexpr uint32_t GIFT_COUNT = 8;
+inline constexpr uint32_t CARD_FIRST = 0xBDE0;
+inline constexpr uint32_t CARD_STRIDE = 856;
+inline constexpr uint32_t CARD_COUNT = 3;
+inline constexpr uint32_t GIFT_MONSTER = 8;
+
 // The storage block: 18 boxes of 30 box-form records, then the box names and wallpapers.
 inline constexpr uint32_t BOX_FIRST = 4;
 inline constexpr uint32_t BOX_COUNT = 18;

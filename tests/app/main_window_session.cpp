@@ -2,6 +2,7 @@
 
 #include "app/main_window_ids.h"
 #include "base/file_io.h"
+#include "codes/par_export_dialog.h"
 #include "save/save_image.h"
 
 namespace tanager::testkit {
@@ -27,6 +28,10 @@ std::filesystem::path MainWindowSession::path_of(const std::string& name) const 
 
 std::vector<uint8_t> MainWindowSession::read_file(const std::string& name) const {
   return read_whole_file(path_of(name)).bytes;
+}
+
+void MainWindowSession::close_par_export_when_opened() {
+  shell.queue(PAR_EXPORT_TEMPLATE, [](ui::Dialog& dialog) { dialog.user_close(); });
 }
 
 void type(ui::Dialog& window, int id, const std::string& text) {

@@ -30,6 +30,8 @@ class MainWindowSession : public ::testing::Test {
   std::filesystem::path path_of(const std::string& name) const;
   // The whole content of a file of the folder; empty when it cannot be read.
   std::vector<uint8_t> read_file(const std::string& name) const;
+  // The code export opens after its button commits the form; tests that press it only to commit close it.
+  void close_par_export_when_opened();
 
   ScriptedShell shell;
   Application app{shell, 1};

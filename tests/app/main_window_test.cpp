@@ -7,6 +7,7 @@
 #include "app/records_editor.h"
 #include "base/gbk.h"
 #include "base/le.h"
+#include "codes/par_export_dialog.h"
 #include "editors/item_list_editor.h"
 #include "monster/monster_record.h"
 #include "save/image_messages.h"
@@ -351,13 +352,19 @@ TEST_F(MainWindowTest, ListButtonsOpenTheItemListEditorAndRecordsTheRecordsEdito
   EXPECT_EQ(shell.runs(), expected_runs);
 }
 
-TEST_F(MainWindowTest, ParExportCommitsAndShowsTheForm) {
+// The export sees what the window shows: the form is stored, clamped, and shown again before it opens.
+TEST_F(MainWindowTest, ParExportCommitsAndShowsTheFormBeforeItOpens) {
   run([&](ui::Dialog& window) {
     type(window, id::TRAINER_ID, "70000");
+    shell.queue(PAR_EXPORT_TEMPLATE, [&](ui::Dialog& dialog) {
+      EXPECT_EQ(dialog.owner(), &window);
+      EXPECT_EQ(window.text(id::TRAINER_ID), "65535");
+      EXPECT_EQ(read_u16(app.image().general(), TRAINER_ID_OFFSET), 65535);
+      dialog.user_close();
+    });
     click(window, id::PAR_EXPORT);
-    EXPECT_EQ(window.text(id::TRAINER_ID), "65535");
-    EXPECT_EQ(read_u16(app.image().general(), TRAINER_ID_OFFSET), 65535);
   });
+  EXPECT_EQ(shell.runs(), (std::vector<int>{id::TEMPLATE, PAR_EXPORT_TEMPLATE}));
 }
 
 TEST_F(MainWindowTest, ClosingReleasesTheImageWithoutSaving) {

@@ -169,6 +169,7 @@ TEST_F(TrainerFormTest, ACommitWritesNothingOutsideTheFieldsOfTheForm) {
   const std::string path = write_file("a.sav", image);
   run([&](ui::Dialog& window) {
     window.user_drop_files({path});
+    close_par_export_when_opened();
     click(window, id::PAR_EXPORT);
     const SaveImage& committed = app.image();
     EXPECT_EQ(read_u32(committed.general(), MONEY_OFFSET), 999999u) << "the form was committed";
@@ -279,6 +280,7 @@ TEST_F(TrainerFormTest, TheAppearanceListFollowsTheNumberAndSetsKnownNumbersOnly
     window.user_pick(id::APPEARANCE_COMBO, lady);
     EXPECT_EQ(window.text(id::APPEARANCE_EDIT), "37");
     EXPECT_EQ(window.selected_entry(id::APPEARANCE_COMBO), lady);
+    close_par_export_when_opened();
     click(window, id::PAR_EXPORT);
     EXPECT_EQ(read_u8(app.image().general(), APPEARANCE_OFFSET), 37);
   });

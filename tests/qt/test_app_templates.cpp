@@ -66,7 +66,14 @@ TEST(AppTemplates, TheMainWindowTakesTypingAndClicksAndClosesWithResultZero) {
       trainer_id->selectAll();
       QTest::keyClicks(trainer_id, QStringLiteral("70000"));
       EXPECT_EQ(window->model().text(main_ids::TRAINER_ID), "70000");
+      // The export dialog opens on the committed form; closing it returns to the window.
+      bool export_opened = false;
+      ui::qt_test::on_next_modal([&](QWidget& dialog) {
+        export_opened = true;
+        dialog.close();
+      });
       QTest::mouseClick(export_button, Qt::LeftButton);
+      EXPECT_TRUE(export_opened);
       EXPECT_EQ(window->model().text(main_ids::TRAINER_ID), "65535");
       EXPECT_EQ(trainer_id->text(), QStringLiteral("65535"));
     }
