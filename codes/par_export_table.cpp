@@ -144,4 +144,25 @@ const std::vector<ParExportRow>& par_export_rows() {
   return rows;
 }
 
+namespace {
+
+template <typename Matches>
+std::optional<std::size_t> find_row(Matches matches) {
+  const std::vector<ParExportRow>& rows = par_export_rows();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (matches(rows[r])) return r;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::size_t> par_row_of_check_box(int check_box) {
+  return find_row([&](const ParExportRow& row) { return row.check_box == check_box; });
+}
+
+std::optional<std::size_t> par_row_named(std::string_view name) {
+  return find_row([&](const ParExportRow& row) { return row.name == name; });
+}
+
 }  // namespace tanager

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tanager {
@@ -40,6 +41,10 @@ struct ParExportRow {
 
 // The 120 rows in writing order.
 const std::vector<ParExportRow>& par_export_rows();
+
+// The index of the row with this check box or this name; nothing when no row has it.
+std::optional<std::size_t> par_row_of_check_box(int check_box);
+std::optional<std::size_t> par_row_named(std::string_view name);
 
 // Group boxes of the dialog, the ids rows refer to.
 namespace par_groups {
