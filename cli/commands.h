@@ -16,5 +16,6 @@ int command_monster(const std::vector<std::string>& words);
 int command_export(const std::vector<std::string>& words);
 int command_import(const std::vector<std::string>& words);
 int command_clear_box(const std::vector<std::string>& words);
+int command_par(const std::vector<std::string>& words);
 
 }  // namespace tanager::cli

@@ -32,6 +32,9 @@ const char* USAGE =
     "                                         monster files into that place and the ones after it; the\n"
     "                                         save is written as the editor saves, in place or into OUT\n"
     "  clear-box FILE B [-o OUT]              the blank record into every place of box B (1-18)\n"
+    "  par FILE --rows LIST [--box N] [--style block|xml|words] -o OUT\n"
+    "                                         PAR codes of the export rows in LIST (numbers 1-120,\n"
+    "                                         ranges 54-59, row names, all), as the editor writes them\n"
     "\n"
     "Exit status: 0 done, 1 a checked save is unsound, 2 the command could not do its work.\n";
 
@@ -51,6 +54,7 @@ int run_command(const std::string& command, const std::vector<std::string>& word
   if (command == "export") return command_export(words);
   if (command == "import") return command_import(words);
   if (command == "clear-box") return command_clear_box(words);
+  if (command == "par") return command_par(words);
   report("unknown command " + command + " (tanager-cli --help lists them)");
   return EXIT_ERROR;
 }
