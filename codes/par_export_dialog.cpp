@@ -50,9 +50,10 @@ ui::DialogTemplate make_template() {
   using namespace ui;
   // The box rows read the box chosen here; the number changes only through the arrows.
   LayoutNode box = group(g::BOX, "ボックス",
-                         column({row({label(BOX_LABEL, "ボックス番号"), edit(PAR_BOX_NUMBER_EDIT, STYLE_READ_ONLY | STYLE_DIGITS),
-                                      up_down(BOX_SPIN, PAR_BOX_NUMBER_EDIT), stretch()}),
-                                 rows_of(g::BOX, 2), group_of(g::BOX_MONSTERS, "ポケモン", 6)}));
+                         column({row({label(BOX_LABEL, "ボックス番号"),
+                                      edit(PAR_BOX_NUMBER_EDIT, STYLE_READ_ONLY | STYLE_DIGITS),
+                                      up_down(BOX_SPIN, PAR_BOX_NUMBER_EDIT)}),
+                                 rows_of(g::BOX, 2), group_of(g::BOX_MONSTERS, "ポケモン", 3)}));
   LayoutNode gifts = group_around(g::MYSTERY_GIFT, "ふしぎなおくりもの",
                                   {group_of(g::GIFTS, "おくりもの", 4), group_of(g::CARDS, "カード", 3)});
   LayoutNode pal_park = group(g::PAL_PARK, "パルパーク", group_of(g::PAL_PARK_MONSTERS, "ポケモン", 3));
@@ -62,17 +63,16 @@ ui::DialogTemplate make_template() {
   dialog_template.layout = column({
       row({
           column({group_of(g::MAIN, "メイン", 2), group_of(g::ITEMS, "アイテム", 2), group_of(g::POKEMON, "ポケモン", 2),
-                  pal_park, stretch()}),
-          column({group_of(g::RECORDS, "記録系", 2, STYLE_DISABLED), group_of(g::UNDERGROUND, "地下通路", 2), stretch()}),
-          column({group_of(g::EVENTS, "イベント", 2), group_of(g::POKEDEX, "ずかん", 2),
-                  row({group_of(g::POSITION, "現在地座標", 1), group_of(g::REPEL, "スプレー残歩数", 1)}),
-                  group_of(g::POKETCH, "ポケッチ", 1),
+                  group_of(g::POKEDEX, "ずかん", 1), stretch()}),
+          column({group_of(g::RECORDS, "記録系", 1, STYLE_DISABLED), stretch()}),
+          column({group_of(g::UNDERGROUND, "地下通路", 1), group_of(g::EVENTS, "イベント", 1), stretch()}),
+          column({gifts, pal_park, row({group_of(g::POSITION, "現在地座標", 1), group_of(g::REPEL, "スプレー残歩数", 1)}),
                   row({group_of(g::ACCESSORIES, "アクセサリー", 1), group_of(g::SEALS, "シール", 1),
                        group_of(g::POFFINS, "ポフィン", 1)}),
-                  gifts, stretch()}),
-          column({box, stretch()}),
+                  stretch()}),
+          column({box, group_of(g::POKETCH, "ポケッチ", 1), stretch()}),
       }),
-      row({column({label(NOTE_KEYS, "※ ゲーム中 L + R でオン"), label(NOTE_TOO_MANY, "※ 設定した出力項目が多すぎるとゲームが動作しません")}),
+      row({label(NOTE_KEYS, "※ ゲーム中 L + R でオン"), label(NOTE_TOO_MANY, "※ 設定した出力項目が多すぎるとゲームが動作しません"),
            stretch(), button(EXPORT_BUTTON, "書き出し", STYLE_DEFAULT), button(CLOSE_BUTTON, "閉じる")}),
   });
   return dialog_template;

@@ -286,5 +286,20 @@ TEST_F(SmokeDialog, ShowsEveryCaptionWholeInACjkFont) {
   });
 }
 
+// A group created disabled greys its own caption only: a check box inside looks as one in an enabled group.
+TEST(QtGroupBox, ADisabledGroupGreysOnlyItsCaption) {
+  static const DialogTemplate groups{
+      901, "分组",
+      row({group(101, "甲", column({check_box(102, "选项")}), STYLE_DISABLED), group(103, "甲", column({check_box(104, "选项")}))})};
+  QtShell shell;
+  RecordingHandler handler;
+  run_window(shell, groups, handler, [](DialogWindow& window) {
+    EXPECT_TRUE(control<QWidget>(window, 102)->isEnabled());
+    EXPECT_EQ(control<QWidget>(window, 102)->grab().toImage(), control<QWidget>(window, 104)->grab().toImage());
+    EXPECT_NE(control<QWidget>(window, 101)->grab().toImage(), control<QWidget>(window, 103)->grab().toImage());
+    window.model().end(ID_CANCEL);
+  });
+}
+
 }  // namespace
 }  // namespace tanager::ui::qt_test

@@ -3,8 +3,10 @@
 // through its widgets, and closed as the person closes it.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -45,6 +47,34 @@ TEST(AppTemplates, EveryTemplateOpensAsAWindowWithAWidgetPerControl) {
       window.close();
     });
     EXPECT_TRUE(shown);
+  }
+}
+
+// Room a desktop takes from a 1366 x 768 screen for the window's title bar and a panel.
+constexpr int SCREEN_WIDTH = 1366;
+constexpr int SCREEN_HEIGHT = 768 - 60;
+
+// Every window fits the screen with each caption shown whole; each is photographed into the build
+// folder (template_N.png) for a person to look at.
+TEST(AppTemplates, EveryTemplateFitsTheScreenWithEveryCaptionWhole) {
+  ui::QtShell shell;
+  const QDir folder(QString::fromUtf8(TANAGER_SCREENSHOT_DIR));
+  for (const ui::DialogTemplate* dialog_template : all_templates()) {
+    SCOPED_TRACE(dialog_template->number);
+    Closable handler;
+    ui::qt_test::run_window(shell, *dialog_template, handler, [&](ui::DialogWindow& window) {
+      EXPECT_LE(window.frameGeometry().width(), SCREEN_WIDTH);
+      EXPECT_LE(window.frameGeometry().height(), SCREEN_HEIGHT);
+      for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const bool captioned = qobject_cast<QLabel*>(widget) || (button && !button->text().isEmpty());
+        if (captioned && widget->isVisible()) {
+          EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->accessibleName().toStdString();
+        }
+      }
+      window.grab().save(folder.filePath(QStringLiteral("template_%1.png").arg(dialog_template->number)));
+      window.close();
+    });
   }
 }
 

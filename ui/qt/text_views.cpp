@@ -63,7 +63,7 @@ class LabelView : public ControlView {
 class GroupView : public ControlView {
  public:
   GroupView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
-      : ControlView(dialog, spec.id), box_(new QGroupBox(parent)), normal_(box_->palette()) {}
+      : ControlView(dialog, spec.id), box_(new QGroupBox(parent)) {}
   QWidget* widget() const override { return box_; }
 
  protected:
@@ -73,16 +73,16 @@ class GroupView : public ControlView {
     box_->setTitle(text);
     box_->setAccessibleName(name_for_caption(text));
   }
-  // A disabled group box only greys its caption: the controls inside keep their own state.
+  // A disabled group box only greys its caption: the controls inside keep their own state and colours
+  // (a palette would pass the grey on to every control inside, so only the box's own title is styled).
   void show_enabled(bool enabled) override {
-    QPalette palette = normal_;
-    if (!enabled) palette.setColor(QPalette::WindowText, normal_.color(QPalette::Disabled, QPalette::WindowText));
-    box_->setPalette(palette);
+    const QColor grey = box_->palette().color(QPalette::Disabled, QPalette::WindowText);
+    box_->setStyleSheet(enabled ? QString()
+                                : QStringLiteral("QGroupBox#%1::title { color: %2; }").arg(box_->objectName(), grey.name()));
   }
 
  private:
   QGroupBox* box_;
-  QPalette normal_;
 };
 
 // Room for the typing limit: a digit per byte for numbers; for text, a Chinese character per two bytes
