@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editors/dialog_choice_list.h"
+#include "editors/list_cells.h"
 #include "monster/name_choice.h"
 #include "save/save_image.h"
 
@@ -32,22 +33,6 @@ ui::DialogTemplate make_template() {
       ui::row({ui::stretch(), ui::button(ui::ID_OK, "确定", ui::STYLE_DEFAULT), ui::button(ui::ID_CANCEL, "取消")}),
   });
   return dialog_template;
-}
-
-// A count cell holds exactly one unsigned number, blanks around it allowed; anything else counts as 0.
-uint32_t count_of_cell(const std::string& text) {
-  auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
-  std::size_t i = 0;
-  while (i < text.size() && is_blank(text[i])) ++i;
-  const std::size_t first_digit = i;
-  uint64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + static_cast<uint64_t>(text[i] - '0');
-    if (value > UINT32_MAX) return 0;
-  }
-  if (i == first_digit) return 0;
-  while (i < text.size() && is_blank(text[i])) ++i;
-  return i == text.size() ? static_cast<uint32_t>(value) : 0;
 }
 
 // The count edit takes as many digits as the largest count has.
@@ -122,7 +107,7 @@ class ItemListEditor : public ui::DialogHandler {
     if (row < 0) return;
     DialogChoiceList choice(dialog, NAME_CHOICE);
     select_choice_text(choice, dialog.cell(LIST, row, NAME_COLUMN));
-    if (pocket_.has_counts()) dialog.set_uint(COUNT, count_of_cell(dialog.cell(LIST, row, COUNT_COLUMN)));
+    if (pocket_.has_counts()) dialog.set_uint(COUNT, number_of_cell(dialog.cell(LIST, row, COUNT_COLUMN)));
   }
 
   void add_columns(ui::Dialog& dialog) const {
@@ -187,7 +172,7 @@ class ItemListEditor : public ui::DialogHandler {
       PocketEntry content;
       content.value = static_cast<uint32_t>(number_of(items(), dialog.cell(LIST, row, NAME_COLUMN)));
       if (pocket_.has_counts())
-        content.count = std::min(count_of_cell(dialog.cell(LIST, row, COUNT_COLUMN)), pocket_.max_count);
+        content.count = std::min(number_of_cell(dialog.cell(LIST, row, COUNT_COLUMN)), pocket_.max_count);
       write_pocket_entry(image_, pocket_, entry, content);
     }
   }
