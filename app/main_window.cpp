@@ -9,6 +9,7 @@
 #include "app/records_editor.h"
 #include "base/gbk.h"
 #include "codes/par_export_dialog.h"
+#include "editors/counter_editor.h"
 #include "editors/item_list_editor.h"
 #include "editors/item_pocket.h"
 #include "editors/monster_file_commands.h"
@@ -89,6 +90,8 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
     case id::SAVE_AS: save_save_file_as(shell, &dialog, image); return;
     case id::LOAD_SETTING: run_load_setting_dialog(shell, &dialog, image); return;
     case id::RECORDS: run_records_editor(shell, &dialog, image); return;
+    case id::ACCESSORIES: run_accessory_editor(shell, &dialog, image); return;
+    case id::SEALS: run_seal_editor(shell, &dialog, image); return;
     case id::PAR_EXPORT:
       // The export reads the image, so the form's unsaved values go in first, clamped as stored.
       form_.commit_main_form(image);

@@ -4,6 +4,7 @@
 #include "app/main_window_template.h"
 #include "app/records_editor.h"
 #include "codes/par_export_dialog.h"
+#include "editors/counter_editor.h"
 #include "editors/item_list_editor.h"
 
 namespace tanager {
@@ -15,6 +16,8 @@ std::vector<const ui::DialogTemplate*> all_templates() {
       &item_list_editor_template(),
       &records_editor_template(),
       &par_export_template(),
+      &accessory_editor_template(),
+      &seal_editor_template(),
   };
 }
 
