@@ -14,6 +14,7 @@
 #include "editors/item_pocket.h"
 #include "editors/monster_file_commands.h"
 #include "editors/monster_place.h"
+#include "editors/poffin_case_editor.h"
 #include "monster/monster_record.h"
 #include "save/trainer_fields.h"
 
@@ -90,6 +91,7 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
     case id::SAVE_AS: save_save_file_as(shell, &dialog, image); return;
     case id::LOAD_SETTING: run_load_setting_dialog(shell, &dialog, image); return;
     case id::RECORDS: run_records_editor(shell, &dialog, image); return;
+    case id::POFFINS: run_poffin_case_editor(shell, &dialog, image); return;
     case id::ACCESSORIES: run_accessory_editor(shell, &dialog, image); return;
     case id::SEALS: run_seal_editor(shell, &dialog, image); return;
     case id::PAR_EXPORT:

@@ -6,6 +6,7 @@
 #include "codes/par_export_dialog.h"
 #include "editors/counter_editor.h"
 #include "editors/item_list_editor.h"
+#include "editors/poffin_case_editor.h"
 
 namespace tanager {
 
@@ -16,6 +17,7 @@ std::vector<const ui::DialogTemplate*> all_templates() {
       &item_list_editor_template(),
       &records_editor_template(),
       &par_export_template(),
+      &poffin_case_editor_template(),
       &accessory_editor_template(),
       &seal_editor_template(),
   };
