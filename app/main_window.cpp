@@ -15,6 +15,7 @@
 #include "editors/monster_file_commands.h"
 #include "editors/monster_place.h"
 #include "editors/poffin_case_editor.h"
+#include "editors/poketch_editor.h"
 #include "monster/monster_record.h"
 #include "save/trainer_fields.h"
 
@@ -92,6 +93,7 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
     case id::LOAD_SETTING: run_load_setting_dialog(shell, &dialog, image); return;
     case id::RECORDS: run_records_editor(shell, &dialog, image); return;
     case id::POFFINS: run_poffin_case_editor(shell, &dialog, image); return;
+    case id::POKETCH: run_poketch_editor(shell, &dialog, image); return;
     case id::ACCESSORIES: run_accessory_editor(shell, &dialog, image); return;
     case id::SEALS: run_seal_editor(shell, &dialog, image); return;
     case id::PAR_EXPORT:

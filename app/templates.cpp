@@ -7,6 +7,7 @@
 #include "editors/counter_editor.h"
 #include "editors/item_list_editor.h"
 #include "editors/poffin_case_editor.h"
+#include "editors/poketch_editor.h"
 
 namespace tanager {
 
@@ -18,6 +19,7 @@ std::vector<const ui::DialogTemplate*> all_templates() {
       &records_editor_template(),
       &par_export_template(),
       &poffin_case_editor_template(),
+      &poketch_editor_template(),
       &accessory_editor_template(),
       &seal_editor_template(),
   };
