@@ -126,4 +126,18 @@ std::optional<int> half_option(const Arguments& arguments) {
   return std::nullopt;
 }
 
+std::optional<ReportedSave> load_reported_save(const std::vector<std::string>& words, const std::string& command) {
+  const auto arguments = parse_arguments(words, {"--half"}, {"--json"});
+  if (!arguments) return std::nullopt;
+  if (arguments->positional.size() != 1) {
+    report(command + " takes one FILE");
+    return std::nullopt;
+  }
+  const auto half = half_option(*arguments);
+  if (!half) return std::nullopt;
+  auto image = load_save(arguments->positional[0], *half);
+  if (!image) return std::nullopt;
+  return ReportedSave{std::move(*image), arguments->flags.count("--json") > 0};
+}
+
 }  // namespace tanager::cli

@@ -62,6 +62,15 @@ std::optional<uint32_t> number_in_range(const std::string& word, uint32_t count,
 // "--half auto|1|2" (absent: auto); nothing after an error line for any other word.
 std::optional<int> half_option(const Arguments& arguments);
 
+// For the commands that take one FILE, [--half auto|1|2] and [--json]: the save with its blocks
+// selected, and whether JSON was asked for. Nothing, after one error line, for any other words or a
+// file that cannot be loaded.
+struct ReportedSave {
+  SaveImage image;
+  bool json = false;
+};
+std::optional<ReportedSave> load_reported_save(const std::vector<std::string>& words, const std::string& command);
+
 void print(const std::string& text);  // to standard output, with a line feed
 
 }  // namespace tanager::cli

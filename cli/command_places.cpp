@@ -24,17 +24,9 @@ void print_places(const std::vector<PlaceReport>& places, bool as_json) {
 }  // namespace
 
 int command_party(const std::vector<std::string>& words) {
-  const auto arguments = parse_arguments(words, {"--half"}, {"--json"});
-  if (!arguments) return EXIT_ERROR;
-  if (arguments->positional.size() != 1) {
-    report("party takes one FILE");
-    return EXIT_ERROR;
-  }
-  const auto half = half_option(*arguments);
-  if (!half) return EXIT_ERROR;
-  const auto image = load_save(arguments->positional[0], *half);
-  if (!image) return EXIT_ERROR;
-  print_places(party_places(*image), arguments->flags.count("--json") > 0);
+  const auto save = load_reported_save(words, "party");
+  if (!save) return EXIT_ERROR;
+  print_places(party_places(save->image), save->json);
   return EXIT_OK;
 }
 

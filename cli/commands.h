@@ -17,5 +17,9 @@ int command_export(const std::vector<std::string>& words);
 int command_import(const std::vector<std::string>& words);
 int command_clear_box(const std::vector<std::string>& words);
 int command_par(const std::vector<std::string>& words);
+int command_poffins(const std::vector<std::string>& words);
+int command_poketch(const std::vector<std::string>& words);
+int command_accessories(const std::vector<std::string>& words);
+int command_seals(const std::vector<std::string>& words);
 
 }  // namespace tanager::cli

@@ -35,6 +35,15 @@ const char* USAGE =
     "  par FILE --rows LIST [--box N] [--style block|xml|words] -o OUT\n"
     "                                         PAR codes of the export rows in LIST (numbers 1-120,\n"
     "                                         ranges 54-59, row names, all), as the editor writes them\n"
+    "  poffins FILE [--half auto|1|2] [--json]\n"
+    "                                         the 98 places of the poffin case\n"
+    "  poketch FILE [--half auto|1|2] [--json]\n"
+    "                                         the watch: usable, the application on show,\n"
+    "                                         the applications owned\n"
+    "  accessories FILE [--half auto|1|2] [--json]\n"
+    "                                         every accessory with its count and its most\n"
+    "  seals FILE [--half auto|1|2] [--json]\n"
+    "                                         every ball seal with its count and its most\n"
     "\n"
     "Exit status: 0 done, 1 a checked save is unsound, 2 the command could not do its work.\n";
 
@@ -55,6 +64,10 @@ int run_command(const std::string& command, const std::vector<std::string>& word
   if (command == "import") return command_import(words);
   if (command == "clear-box") return command_clear_box(words);
   if (command == "par") return command_par(words);
+  if (command == "poffins") return command_poffins(words);
+  if (command == "poketch") return command_poketch(words);
+  if (command == "accessories") return command_accessories(words);
+  if (command == "seals") return command_seals(words);
   report("unknown command " + command + " (tanager-cli --help lists them)");
   return EXIT_ERROR;
 }

@@ -162,6 +162,68 @@ TEST_F(CliTest, PartyAndBoxListTheirPlaces) {
   EXPECT_NE(empty.out.find("{\"place\":30,\"empty\":true"), std::string::npos);
 }
 
+TEST_F(CliTest, PoffinsPoketchAccessoriesAndSealsOfARealSave) {
+  const CliRun poketch = cli("poketch --json " + PLATINUM);
+  EXPECT_EQ(poketch.status, 0) << poketch.err;
+  EXPECT_EQ(poketch.out,
+            "{\"usable\":true,\"flags\":3,\"current_app\":12,\"current_app_name\":\"地图追踪器\",\"owned_count\":15,"
+            "\"owned\":[0,1,2,3,4,6,7,9,10,11,12,13,15,19,22]}\n");
+  const CliRun poketch_text = cli("poketch " + PLATINUM);
+  EXPECT_EQ(poketch_text.out.rfind("usable: yes (flags 0x03)\ncurrent application: 12 地图追踪器\nowned count: 15\n"
+                                   "owned: 0 电子表, 1 计算器, 2 记事本, 3 计步器, 4 身上精灵的状态, 6 寻宝器,",
+                                   0),
+            0u)
+      << poketch_text.out;
+
+  const CliRun poffins = cli("poffins " + PLATINUM);
+  EXPECT_EQ(poffins.status, 0) << poffins.err;
+  EXPECT_EQ(poffins.out.rfind("1: (空缺) (kind 30) spicy 0, dry 0, sweet 0, bitter 0, sour 0, smoothness 0\n", 0), 0u);
+  EXPECT_NE(poffins.out.find("\n98: (空缺) (kind 30)"), std::string::npos);
+
+  const CliRun accessories = cli("accessories " + PLATINUM);
+  EXPECT_EQ(accessories.out.rfind("0: 白色柔毛 1/15\n1: 黄色柔毛 1/15\n", 0), 0u) << accessories.out;
+  EXPECT_NE(accessories.out.find("\n5: 橙色柔毛 2/15\n"), std::string::npos);
+  EXPECT_NE(accessories.out.find("\n99: 流星 0/1\n"), std::string::npos);
+  const std::string accessories_json = cli("accessories --json " + PLATINUM).out;
+  EXPECT_NE(accessories_json.find("{\"row\":6,\"name\":\"滚圆的石头\",\"count\":0,\"max\":12}"), std::string::npos);
+  const CliRun seals = cli("seals --json " + PLATINUM);
+  EXPECT_NE(seals.out.find("{\"row\":76,\"name\":\"字母贴纸?\",\"count\":0,\"max\":99}]}"), std::string::npos);
+}
+
+// Names without their padding, kinds and applications without a name by their number, values as the
+// save holds them, fields by their bits; the tool reads, and writes nothing.
+TEST_F(CliTest, InventoryReportsShowWhatTheSaveHoldsUnclamped) {
+  using testkit::Half;
+  constexpr uint32_t POFFINS = 0x52E8, POKETCH = 0x1160, ACCESSORIES = 0x4E38, SEALS = 0x6494;
+  ImageBuilder builder;
+  builder.general_u8(Half::first, POFFINS, 0).general_u8(Half::first, POFFINS + 1, 200);
+  builder.general_u8(Half::first, POFFINS + 8, 29).general_u8(Half::first, POFFINS + 14, 7);
+  builder.general_u8(Half::first, POKETCH, 0x0B).general_u8(Half::first, POKETCH + 1, 9);
+  builder.general_u8(Half::first, POKETCH + 2, 30).general_u8(Half::first, POKETCH + 3 + 24, 5);
+  builder.general_u8(Half::first, ACCESSORIES + 6, 0xF0).general_u8(Half::first, ACCESSORIES + 0x24, 0x40);
+  builder.general_u8(Half::first, SEALS + 16, 150);
+  write_bytes(dir / "odd.sav", builder.bytes());
+  const std::string save = q(dir / "odd.sav");
+
+  const std::string poffins = cli("poffins --json " + save).out;
+  EXPECT_EQ(poffins.rfind("{\"poffins\":[{\"place\":1,\"kind\":0,\"kind_name\":\"辣的\",\"spicy\":200,\"dry\":0,", 0), 0u)
+      << poffins;
+  EXPECT_NE(poffins.find("{\"place\":2,\"kind\":29,\"kind_name\":\"(???:[29])\",\"spicy\":0,\"dry\":0,\"sweet\":0,"
+                         "\"bitter\":0,\"sour\":0,\"smoothness\":7}"),
+            std::string::npos);
+  EXPECT_EQ(cli("poketch --json " + save).out,
+            "{\"usable\":true,\"flags\":11,\"current_app\":30,\"current_app_name\":\"(???:[30])\",\"owned_count\":9,"
+            "\"owned\":[24]}\n");
+  const std::string accessories = cli("accessories " + save).out;
+  EXPECT_NE(accessories.find("\n13: 蓝色的鳞片 15/10\n"), std::string::npos) << accessories;
+  EXPECT_NE(accessories.find("\n99: 流星 1/1\n"), std::string::npos);
+  EXPECT_NE(cli("seals " + save).out.find("\n16: 雾之贴纸A 150/99\n"), std::string::npos);
+  EXPECT_EQ(bytes_of(dir / "odd.sav"), builder.bytes());
+  const CliRun two = cli("seals " + save + " " + save);
+  EXPECT_EQ(two.status, 2);
+  EXPECT_EQ(two.err, "tanager-cli: seals takes one FILE\n");
+}
+
 TEST_F(CliTest, MonsterFilesAreReadAndConvertedByTheirNames) {
   const auto stored = fixture("monsters/stored/rocs_Pokemon_Platinum_party_slot_1_419.bin");
   const CliRun shown = cli("monster --json " + q(stored) + " --to-plain " + q(dir / "ollie.pkm"));
@@ -247,6 +309,14 @@ TEST_F(CliTest, JsonShapesAreTheDocumentedOnes) {
   const auto stored = fixture("monsters/stored/rocs_Pokemon_Platinum_party_slot_1_419.bin");
   EXPECT_EQ(json_keys(cli("monster --json " + q(stored)).out),
             joined({place, {"checksum_ok", "nature", "nature_number", "length", "form"}}));
+  const std::vector<std::string> poffin = {"place", "kind", "kind_name", "spicy", "dry",
+                                           "sweet", "bitter", "sour", "smoothness"};
+  EXPECT_EQ(json_keys(cli("poffins --json " + PLATINUM).out), joined({{"poffins"}, repeated(poffin, 98)}));
+  EXPECT_EQ(json_keys(cli("poketch --json " + PLATINUM).out),
+            (std::vector<std::string>{"usable", "flags", "current_app", "current_app_name", "owned_count", "owned"}));
+  const std::vector<std::string> counter = {"row", "name", "count", "max"};
+  EXPECT_EQ(json_keys(cli("accessories --json " + PLATINUM).out), joined({{"rows"}, repeated(counter, 100)}));
+  EXPECT_EQ(json_keys(cli("seals --json " + PLATINUM).out), joined({{"rows"}, repeated(counter, 77)}));
 }
 
 // The game's line break is the one game character that becomes a control character; a file name may
