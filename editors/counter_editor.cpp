@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "editors/decimal_digits.h"
 #include "editors/working_copy.h"
 #include "save/counter_fields.h"
 #include "save/save_image.h"
@@ -51,12 +52,6 @@ ui::DialogTemplate make_template(int number, const char* caption, std::span<cons
   return dialog_template;
 }
 
-int decimal_digits(uint32_t value) {
-  int digits = 1;
-  for (uint32_t rest = value / 10; rest != 0; rest /= 10) ++digits;
-  return digits;
-}
-
 class CounterEditor : public ui::DialogHandler {
  public:
   CounterEditor(SaveImage& image, std::span<const CounterField> fields) : image_(image), fields_(fields) {}
@@ -93,8 +88,8 @@ class CounterEditor : public ui::DialogHandler {
   std::optional<WorkingCopy> copy_;
 };
 
-void run_counter_editor(ui::Shell& shell, ui::Dialog* owner, SaveImage& image, const ui::DialogTemplate& dialog_template,
-                        std::span<const CounterField> fields) {
+void run_counter_editor(ui::Shell& shell, ui::Dialog* owner, SaveImage& image,
+                        const ui::DialogTemplate& dialog_template, std::span<const CounterField> fields) {
   CounterEditor editor(image, fields);
   shell.run_modal(dialog_template, owner, editor);
 }

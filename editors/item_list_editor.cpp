@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "editors/decimal_digits.h"
 #include "editors/dialog_choice_list.h"
 #include "editors/list_cells.h"
 #include "monster/name_choice.h"
@@ -35,13 +36,6 @@ ui::DialogTemplate make_template() {
   return dialog_template;
 }
 
-// The count edit takes as many digits as the largest count has.
-int count_digits(uint32_t max_count) {
-  int digits = 1;
-  for (uint32_t rest = max_count / 10; rest != 0; rest /= 10) ++digits;
-  return digits;
-}
-
 class ItemListEditor : public ui::DialogHandler {
  public:
   ItemListEditor(SaveImage& image, const ItemPocket& pocket) : image_(image), pocket_(pocket) {}
@@ -52,7 +46,7 @@ class ItemListEditor : public ui::DialogHandler {
     if (pocket_.has_counts()) {
       dialog.set_text(COUNT_LABEL, *pocket_.count_caption);
       dialog.set_text(COUNT, "");
-      dialog.set_limit(COUNT, count_digits(pocket_.max_count));
+      dialog.set_limit(COUNT, decimal_digits(pocket_.max_count));
     } else {
       dialog.show(COUNT_LABEL, false);
       dialog.show(COUNT, false);
