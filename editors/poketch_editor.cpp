@@ -81,13 +81,19 @@ class PoketchEditor : public ui::DialogHandler {
       general[POKETCH_CURRENT_APP] =
           static_cast<uint8_t>(choice_number(DialogChoiceList(dialog, CURRENT), poketch_app_names()));
     }
+    // An application byte other than 0 or 1 shows as a tick; it is rewritten only when its box was
+    // clicked, and the count only when any box was.
+    bool any_touched = false;
     uint8_t owned = 0;
     for (uint32_t app = 0; app < POKETCH_APPS; ++app) {
       const bool ticked = dialog.checked(app_box(app));
-      general[POKETCH_OWNED + app] = ticked ? 1 : 0;
+      if (dialog.touched(app_box(app))) {
+        general[POKETCH_OWNED + app] = ticked ? 1 : 0;
+        any_touched = true;
+      }
       if (ticked) ++owned;
     }
-    general[POKETCH_OWNED_COUNT] = owned;
+    if (any_touched) general[POKETCH_OWNED_COUNT] = owned;
   }
 
   SaveImage& image_;

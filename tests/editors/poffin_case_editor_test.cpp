@@ -117,7 +117,9 @@ TEST_F(PoffinCaseEditorTest, OpensWithTheColumnsKindsAndEmptyEdits) {
       EXPECT_TRUE(columns[c].centred) << c;
       share += columns[c].width_percent;
       // A quarter, then an eighth each: every column ends within half a percent of its true place.
-      if (c > 0) EXPECT_LE(std::abs(2 * (8 * share - 200 - 100 * static_cast<int>(c))), 8) << c;
+      if (c > 0) {
+        EXPECT_LE(std::abs(2 * (8 * share - 200 - 100 * static_cast<int>(c))), 8) << c;
+      }
     }
     EXPECT_EQ(columns[0].width_percent, 25);
     EXPECT_EQ(share, 100);

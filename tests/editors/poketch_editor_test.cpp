@@ -114,8 +114,9 @@ TEST_F(PoketchEditorTest, OpensOnTheSavesWatch) {
   }
 }
 
-// Confirmed untouched, the flags byte and an application number without a name stay as they were;
-// application bytes are written as 1 or 0 and their count follows them.
+// Confirmed untouched, nothing changes: not the flags byte, not an application number without a name,
+// not an application byte other than 1 (which shows as a tick) nor a count that disagrees with the ticks.
+// Once a box is clicked, the application bytes are written as 1 or 0 and their count follows them.
 TEST_F(PoketchEditorTest, UntouchedOkKeepsTheFlagsAndTheApplicationOnShow) {
   for (uint8_t flags : {uint8_t{0x01}, uint8_t{0x02}, uint8_t{0x0B}, uint8_t{0x3C}}) {
     SCOPED_TRACE(static_cast<int>(flags));
@@ -124,13 +125,18 @@ TEST_F(PoketchEditorTest, UntouchedOkKeepsTheFlagsAndTheApplicationOnShow) {
     general(POKETCH_OWNED_COUNT) = 20;
     general(POKETCH_OWNED + 3) = 5;
     general(POKETCH_OWNED + 9) = 1;
+    const std::vector<uint8_t> before = image.data;
     run([](ui::Dialog& dialog) { dialog.user_click(ui::ID_OK); });
-    EXPECT_EQ(general(POKETCH_FLAGS), flags);
-    EXPECT_EQ(general(POKETCH_CURRENT_APP), 40);
-    EXPECT_EQ(general(POKETCH_OWNED + 3), 1);
-    EXPECT_EQ(general(POKETCH_OWNED + 9), 1);
-    EXPECT_EQ(general(POKETCH_OWNED_COUNT), 2);
+    EXPECT_EQ(image.data, before);
   }
+  run([](ui::Dialog& dialog) {
+    dialog.user_click(app_box(3));
+    dialog.user_click(app_box(3));
+    dialog.user_click(ui::ID_OK);
+  });
+  EXPECT_EQ(general(POKETCH_OWNED + 3), 1);
+  EXPECT_EQ(general(POKETCH_OWNED + 9), 1);
+  EXPECT_EQ(general(POKETCH_OWNED_COUNT), 2);
 }
 
 // Switching the watch on or off sets or clears bits 0 and 1 together; the dot art and the screen

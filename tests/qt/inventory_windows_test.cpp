@@ -32,7 +32,9 @@ void expect_readable(QWidget& window) {
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (!widget->isVisible()) continue;
     const bool captioned = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
-    if (captioned) EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+    if (captioned) {
+      EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+    }
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
       EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()) + 8) << line->objectName().toStdString();
     }
