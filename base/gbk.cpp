@@ -1,89 +1,46 @@
 #include "base/gbk.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
-#include <vector>
+
+#include "base/gbk_table.h"
 
 namespace tanager {
 
 namespace {
 
-constexpr uint8_t FIRST_LEAD = 0x81;
-constexpr uint8_t FIRST_TRAIL = 0x40;
-constexpr uint8_t LAST_TRAIL = 0xFE;
-constexpr uint8_t SKIPPED_TRAIL = 0x7F;
-constexpr std::size_t TRAILS_PER_LEAD = 190;
-constexpr std::size_t LEAD_COUNT = 126;
+using namespace gbk_table;
 
-// Code page 936 as Windows has it gives the single byte 0x80 the euro sign.
-constexpr uint8_t EURO_BYTE = 0x80;
-constexpr char32_t EURO_SIGN = 0x20AC;
-
-constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr char UNMAPPED_GBK = '?';
+constexpr std::size_t CODE_POINTS = 0x10000;
 
-constexpr std::array<uint16_t, LEAD_COUNT * TRAILS_PER_LEAD> DOUBLE_BYTE_CODE_POINTS = {
-#include "base/gbk_table.inc"
-};
-
-bool is_trail(uint8_t byte) { return byte >= FIRST_TRAIL && byte <= LAST_TRAIL && byte != SKIPPED_TRAIL; }
-
-std::size_t trail_column(uint8_t trail) { return trail - FIRST_TRAIL - (trail > SKIPPED_TRAIL ? 1 : 0); }
-
-uint8_t trail_of_column(std::size_t column) {
-  return static_cast<uint8_t>(FIRST_TRAIL + column + (column >= SKIPPED_TRAIL - FIRST_TRAIL ? 1 : 0));
-}
-
-char32_t double_byte_code_point(uint8_t lead, uint8_t trail) {
-  return DOUBLE_BYTE_CODE_POINTS[(lead - FIRST_LEAD) * TRAILS_PER_LEAD + trail_column(trail)];
-}
-
-// (code point, lead byte, trail byte), sorted by code point; GBK maps each code point at most once.
-struct ReverseEntry {
-  uint16_t code_point;
-  uint8_t lead;
-  uint8_t trail;
-};
-
-const std::vector<ReverseEntry>& reverse_map() {
-  static const std::vector<ReverseEntry> entries = [] {
-    std::vector<ReverseEntry> built;
-    for (std::size_t index = 0; index < DOUBLE_BYTE_CODE_POINTS.size(); ++index) {
-      if (DOUBLE_BYTE_CODE_POINTS[index] == 0) continue;
-      built.push_back({DOUBLE_BYTE_CODE_POINTS[index], static_cast<uint8_t>(FIRST_LEAD + index / TRAILS_PER_LEAD),
-                       trail_of_column(index % TRAILS_PER_LEAD)});
-    }
-    std::sort(built.begin(), built.end(),
-              [](const ReverseEntry& a, const ReverseEntry& b) { return a.code_point < b.code_point; });
-    return built;
-  }();
-  return entries;
-}
-
-// The GBK bytes of one code point, or nothing when GBK lacks it.
-std::optional<std::string> encode(char32_t code_point) {
-  if (code_point < 0x80) return std::string(1, static_cast<char>(code_point));
-  if (code_point == EURO_SIGN) return std::string(1, static_cast<char>(EURO_BYTE));
-  if (code_point > 0xFFFF) return std::nullopt;
-  const auto& entries = reverse_map();
-  auto found = std::lower_bound(entries.begin(), entries.end(), code_point,
-                                [](const ReverseEntry& entry, char32_t point) { return entry.code_point < point; });
-  if (found == entries.end() || found->code_point != code_point) return std::nullopt;
-  return std::string{static_cast<char>(found->lead), static_cast<char>(found->trail)};
-}
-
-void append_utf8(std::string& out, char32_t point) {
-  if (point < 0x80) {
-    out += static_cast<char>(point);
-  } else if (point < 0x800) {
-    out += static_cast<char>(0xC0 | (point >> 6));
-    out += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (point >> 12));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (point & 0x3F));
+// The GBK pair of every code point of the basic plane (lead byte high), 0 where GBK has none; GBK
+// gives no code point two pairs.
+constexpr std::array<uint16_t, CODE_POINTS> make_reverse_map() {
+  std::array<uint16_t, CODE_POINTS> pairs{};
+  for (std::size_t index = 0; index < DOUBLE_BYTE_CODE_POINTS.size(); ++index) {
+    const uint16_t point = DOUBLE_BYTE_CODE_POINTS[index];
+    if (point == 0) continue;
+    pairs[point] = static_cast<uint16_t>((FIRST_LEAD + index / TRAILS_PER_LEAD) << 8 |
+                                         trail_of_column(index % TRAILS_PER_LEAD));
   }
+  return pairs;
+}
+
+constexpr std::array<uint16_t, CODE_POINTS> GBK_PAIR_OF_CODE_POINT = make_reverse_map();
+
+// The GBK bytes of one code point; none when GBK lacks it.
+struct Encoded {
+  char bytes[2];
+  std::size_t length;
+};
+
+Encoded encode(char32_t code_point) {
+  if (code_point < 0x80) return {{static_cast<char>(code_point)}, 1};
+  if (code_point == EURO_SIGN) return {{static_cast<char>(EURO_BYTE)}, 1};
+  if (code_point >= CODE_POINTS || GBK_PAIR_OF_CODE_POINT[code_point] == 0) return {{}, 0};
+  const uint16_t pair = GBK_PAIR_OF_CODE_POINT[code_point];
+  return {{static_cast<char>(pair >> 8), static_cast<char>(pair & 0xFF)}, 2};
 }
 
 // One step of UTF-8 decoding: the code point (nothing for a malformed sequence) and the bytes it took.
@@ -133,11 +90,11 @@ std::string utf8_to_gbk(std::string_view utf8) {
   for (std::size_t at = 0; at < utf8.size();) {
     const Utf8Step step = next_utf8(utf8, at);
     at += step.length;
-    const auto bytes = step.code_point ? encode(*step.code_point) : std::nullopt;
-    if (bytes) {
-      out += *bytes;
-    } else {
+    const Encoded encoded = step.code_point ? encode(*step.code_point) : Encoded{{}, 0};
+    if (encoded.length == 0) {
       out += UNMAPPED_GBK;
+    } else {
+      out.append(encoded.bytes, encoded.length);
     }
   }
   return out;
@@ -146,23 +103,12 @@ std::string utf8_to_gbk(std::string_view utf8) {
 std::string gbk_to_utf8(std::string_view gbk_text) {
   std::string out;
   out.reserve(gbk_text.size() * 3 / 2);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(gbk_text.data());
   for (std::size_t at = 0; at < gbk_text.size();) {
-    const auto first = static_cast<uint8_t>(gbk_text[at]);
-    if (first < 0x80) {
-      out += static_cast<char>(first);
-      ++at;
-    } else if (first == EURO_BYTE) {
-      append_utf8(out, EURO_SIGN);
-      ++at;
-    } else if (gbk_is_lead(first) && at + 1 < gbk_text.size() && is_trail(static_cast<uint8_t>(gbk_text[at + 1]))) {
-      const char32_t point = double_byte_code_point(first, static_cast<uint8_t>(gbk_text[at + 1]));
-      append_utf8(out, point != 0 ? point : REPLACEMENT);
-      at += 2;
-    } else {
-      // A lead byte without a trail byte keeps the byte after it, which may start a character.
-      append_utf8(out, REPLACEMENT);
-      ++at;
-    }
+    const DecodedChar decoded = decode_char(bytes + at, gbk_text.size() - at);
+    const Utf8Char utf8 = utf8_of(decoded.code_point);
+    out.append(utf8.bytes.data(), utf8.length);
+    at += decoded.length;
   }
   return out;
 }
@@ -170,7 +116,7 @@ std::string gbk_to_utf8(std::string_view gbk_text) {
 bool utf8_fits_gbk(std::string_view utf8) {
   for (std::size_t at = 0; at < utf8.size();) {
     const Utf8Step step = next_utf8(utf8, at);
-    if (!step.code_point || !encode(*step.code_point)) return false;
+    if (!step.code_point || encode(*step.code_point).length == 0) return false;
     at += step.length;
   }
   return true;

@@ -12,7 +12,7 @@
 namespace tanager {
 
 // A GBK lead byte starts a two-byte character.
-inline bool gbk_is_lead(uint8_t byte) { return byte >= 0x81 && byte <= 0xFE; }
+constexpr bool gbk_is_lead(uint8_t byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 // UTF-8 to GBK; a character that GBK lacks (or a malformed UTF-8 sequence) becomes '?'.
 std::string utf8_to_gbk(std::string_view utf8);
