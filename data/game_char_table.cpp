@@ -1,6 +1,9 @@
 #include "data/game_char_table.h"
 
+#include <algorithm>
 #include <array>
+
+#include "base/gbk_table.h"
 
 namespace tanager {
 
@@ -144,8 +147,96 @@ constexpr std::array<GameChar, GAME_CHAR_COUNT> expand_runs() {
 
 constexpr std::array<GameChar, GAME_CHAR_COUNT> GAME_CHARS = expand_runs();
 
+constexpr GameCharForms derive_forms(uint32_t gbk) {
+  GameCharForms forms;
+  forms.gbk = gbk;
+  forms.gbk_length = static_cast<uint8_t>(gbk_value_length(gbk));
+  const uint8_t bytes[2] = {static_cast<uint8_t>(gbk), static_cast<uint8_t>(gbk >> 8)};
+  for (std::size_t at = 0; at < forms.gbk_length;) {
+    const gbk_table::DecodedChar decoded = gbk_table::decode_char(bytes + at, forms.gbk_length - at);
+    const gbk_table::Utf8Char utf8 = gbk_table::utf8_of(decoded.code_point);
+    for (std::size_t i = 0; i < utf8.length; ++i) forms.utf8[forms.utf8_length++] = utf8.bytes[i];
+    at += decoded.length;
+  }
+  return forms;
+}
+
+// A text's UTF-8 form is made character by character, which gives the conversion of its whole GBK form
+// only when the bytes of every character are read back as that one character: a single byte below 0x80,
+// CR LF, or a lead byte with its trail byte.
+constexpr bool reads_back_alone(uint32_t gbk) {
+  const auto first = static_cast<uint8_t>(gbk), second = static_cast<uint8_t>(gbk >> 8);
+  if (gbk_value_length(gbk) == 1) return first < 0x80;
+  return (first == GBK_CR && second == GBK_LF) || (gbk_is_lead(first) && gbk_table::is_trail(second));
+}
+
+static_assert(std::all_of(GAME_CHARS.begin(), GAME_CHARS.end(), [](const GameChar& row) { return reads_back_alone(row.gbk); }),
+              "every row's GBK bytes must read back as one character");
+
+// The forms by game code, in pages of 256 codes: a page index by the code's high byte, and only the
+// pages some row reaches.
+constexpr std::size_t PAGE = 256;
+
+constexpr std::size_t page_count() {
+  std::array<bool, PAGE> used{};
+  for (const GameChar& row : GAME_CHARS) used[row.code / PAGE] = true;
+  return static_cast<std::size_t>(std::count(used.begin(), used.end(), true));
+}
+
+struct FormsByCode {
+  std::array<uint8_t, PAGE> page_of_high_byte{};  // 0: no row; else page number + 1
+  std::array<std::array<GameCharForms, PAGE>, page_count()> pages{};
+};
+
+constexpr FormsByCode make_forms_by_code() {
+  FormsByCode built;
+  uint8_t pages = 0;
+  for (const GameChar& row : GAME_CHARS) {
+    uint8_t& page = built.page_of_high_byte[row.code / PAGE];
+    if (page == 0) page = ++pages;
+    GameCharForms& forms = built.pages[page - 1][row.code % PAGE];
+    if (forms.gbk == 0) forms = derive_forms(row.gbk);  // the first row wins
+  }
+  return built;
+}
+
+constexpr FormsByCode FORMS_BY_CODE = make_forms_by_code();
+constexpr GameCharForms NO_FORMS{};
+
+// (GBK value, row) sorted by value and then by row, so the first entry of a value is its first row.
+struct CodeOfGbk {
+  uint32_t gbk;
+  uint16_t code;
+  std::size_t row;
+  constexpr bool operator<(const CodeOfGbk& other) const {
+    return gbk != other.gbk ? gbk < other.gbk : row < other.row;
+  }
+};
+
+constexpr std::array<CodeOfGbk, GAME_CHAR_COUNT> make_codes_by_gbk() {
+  std::array<CodeOfGbk, GAME_CHAR_COUNT> built{};
+  for (std::size_t row = 0; row < GAME_CHAR_COUNT; ++row) built[row] = {GAME_CHARS[row].gbk, GAME_CHARS[row].code, row};
+  std::sort(built.begin(), built.end());
+  return built;
+}
+
+constexpr std::array<CodeOfGbk, GAME_CHAR_COUNT> CODES_BY_GBK = make_codes_by_gbk();
+
 }  // namespace
 
 std::span<const GameChar> game_char_table() { return GAME_CHARS; }
+
+const GameCharForms& game_char_forms(uint16_t code) {
+  const uint8_t page = FORMS_BY_CODE.page_of_high_byte[code / PAGE];
+  return page == 0 ? NO_FORMS : FORMS_BY_CODE.pages[page - 1][code % PAGE];
+}
+
+GameCharForms forms_of_gbk_value(uint32_t gbk) { return derive_forms(gbk); }
+
+std::optional<uint16_t> game_code_of_gbk_value(uint32_t gbk) {
+  const auto found = std::lower_bound(CODES_BY_GBK.begin(), CODES_BY_GBK.end(), CodeOfGbk{gbk, 0, 0});
+  if (found == CODES_BY_GBK.end() || found->gbk != gbk) return std::nullopt;
+  return found->code;
+}
 
 }  // namespace tanager

@@ -215,5 +215,41 @@ TEST(GameTextRoundTrip, TextOfTableCharactersComesBack) {
   EXPECT_EQ(game_text_length(field), 11u);
 }
 
+// The straight UTF-8 conversion against the two-step one, on every code alone, on mixed texts with and
+// without a terminator, and on fields long enough to reach the end of the GBK buffer.
+TEST(GameTextToUtf8, GivesTheUtf8OfTheGbkText) {
+  const auto straight = [](const std::vector<uint8_t>& field) {
+    std::string out(game_text_utf8_capacity(field.size()), '\0');
+    out.resize(game_text_to_utf8(field, out));
+    return out;
+  };
+  for (uint32_t code = 0; code <= 0xFFFF; ++code) {
+    const auto field = field_of({static_cast<uint16_t>(code), GAME_TEXT_END}, 4, 0);
+    ASSERT_EQ(straight(field), gbk_to_utf8(game_text_to_gbk(field))) << std::hex << code;
+  }
+  std::vector<uint16_t> mixed;
+  for (const GameChar& row : game_char_table()) mixed.push_back(row.code);
+  mixed.insert(mixed.end(), {0x0000, 0x01DF, 0xE001, 0xFFFE});
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, NICKNAME_SIZE, OT_NAME_SIZE, 2 * mixed.size(),
+                           2 * mixed.size() + 2}) {
+    const auto field = field_of(mixed, size, 0xFF);
+    EXPECT_EQ(straight(field), gbk_to_utf8(game_text_to_gbk(field))) << size;
+  }
+  for (std::size_t size : {2046u, 2048u, 2200u, 4096u}) {
+    EXPECT_EQ(straight(std::vector<uint8_t>(size, 0)), gbk_to_utf8(game_text_to_gbk(std::vector<uint8_t>(size, 0))))
+        << size;
+  }
+  EXPECT_EQ(straight(field_of({0x013C, 0xE000, 0x0153, GAME_TEXT_END}, NICKNAME_SIZE, 0)), "R\r\no");
+}
+
+TEST(GameTextToUtf8, AShortOutputKeepsWholeCharacters) {
+  const auto field = field_of({0x012B, 0x0002, 0x012C, GAME_TEXT_END}, NICKNAME_SIZE, 0);  // A ぁ B
+  char out[4] = {'x', 'x', 'x', 'x'};
+  EXPECT_EQ(game_text_to_utf8(field, std::span<char>(out, 3)), 1u);
+  EXPECT_EQ(game_text_to_utf8(field, out), 4u);
+  EXPECT_EQ(std::string(out, 4), "A\xE3\x81\x81");
+  EXPECT_EQ(game_text_to_utf8(std::vector<uint8_t>{0x2B}, out), 0u);
+}
+
 }  // namespace
 }  // namespace tanager
