@@ -22,6 +22,9 @@ std::span<const NameRow> location_name_rows();
 enum class Pocket { Items, Medicine, Balls, Machines, Berries, Mail, Battle, Key };
 inline constexpr int POCKET_COUNT = 8;
 std::span<const NameRow> pocket_name_rows(Pocket pocket);
+// The row of an item, by its number: the one the item lists' search finds (the items pocket from row 1,
+// every later pocket from row 0), or the items pocket's row 0 ("(空缺)") for a number no pocket names.
+const NameRow& item_name_row(int32_t number);
 
 // Written by hand.
 std::span<const NameRow> language_name_rows();

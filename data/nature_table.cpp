@@ -45,16 +45,22 @@ constexpr std::array<NatureInfo, NATURE_COUNT + 1> NATURE_TABLE = {{
     {0, nullptr, {NATURE_NEUTRAL, NATURE_NEUTRAL, NATURE_NEUTRAL, NATURE_NEUTRAL, NATURE_NEUTRAL}},
 }};
 
+// Row n holds nature n, so a nature number is its row.
+constexpr bool rows_in_nature_order() {
+  for (int32_t number = 0; number < NATURE_COUNT; ++number) {
+    if (NATURE_TABLE[number].number != number) return false;
+  }
+  return true;
+}
+
+static_assert(rows_in_nature_order());
+
 }  // namespace
 
 std::span<const NatureInfo> nature_table() { return NATURE_TABLE; }
 
 const NatureInfo& nature_info(int32_t nature) {
-  for (const NatureInfo& row : NATURE_TABLE) {
-    if (row.name == nullptr) break;
-    if (row.number == nature) return row;
-  }
-  return NATURE_TABLE[0];
+  return nature >= 0 && nature < NATURE_COUNT ? NATURE_TABLE[nature] : NATURE_TABLE[0];
 }
 
 }  // namespace tanager

@@ -507,16 +507,22 @@ constexpr std::array<SpeciesInfo, 495> SPECIES_TABLE = {{
 
 static_assert(SPECIES_TABLE.size() == SPECIES_COUNT + 1);
 
+// Row n holds species n, so a species number is its row.
+constexpr bool rows_in_species_order() {
+  for (int32_t number = 0; number < SPECIES_COUNT; ++number) {
+    if (SPECIES_TABLE[number].number != number) return false;
+  }
+  return true;
+}
+
+static_assert(rows_in_species_order());
+
 }  // namespace
 
 std::span<const SpeciesInfo> species_table() { return SPECIES_TABLE; }
 
 const SpeciesInfo& species_info(int32_t species) {
-  for (const SpeciesInfo& row : SPECIES_TABLE) {
-    if (row.name == nullptr) break;
-    if (row.number == species) return row;
-  }
-  return SPECIES_TABLE[0];
+  return species >= 0 && species < SPECIES_COUNT ? SPECIES_TABLE[species] : SPECIES_TABLE[0];
 }
 
 }  // namespace tanager

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -29,13 +30,6 @@ std::optional<uint32_t> unknown_number(std::string_view text) {
   return number;
 }
 
-const NameEntry* find_number(const NameTable& table, std::size_t first_row, int32_t number) {
-  for (std::size_t row = first_row; row < table.size(); ++row) {
-    if (table[row].number == number) return &table[row];
-  }
-  return nullptr;
-}
-
 const NameEntry* find_name(const NameTable& table, std::size_t first_row, const std::string& text) {
   for (std::size_t row = first_row; row < table.size(); ++row) {
     if (table[row].name == text) return &table[row];
@@ -56,7 +50,37 @@ const NameEntry* find_item(std::span<const NameTable* const> lists, Match find) 
   return nullptr;
 }
 
+// An index longer than this many entries per row costs more than it saves.
+constexpr int64_t INDEX_ENTRIES_PER_ROW = 8;
+constexpr int64_t INDEX_ENTRIES_FREE = 1024;
+
 }  // namespace
+
+NameTable::NameTable(std::vector<NameEntry> rows) : rows_(std::move(rows)) {
+  if (rows_.size() < 2) return;
+  const auto [lowest, highest] = std::minmax_element(rows_.begin() + 1, rows_.end(), [](const NameEntry& a, const NameEntry& b) {
+    return a.number < b.number;
+  });
+  const int64_t span = int64_t{highest->number} - lowest->number + 1;
+  if (span > INDEX_ENTRIES_FREE + INDEX_ENTRIES_PER_ROW * static_cast<int64_t>(rows_.size())) return;
+  lowest_ = lowest->number;
+  row_of_number_.assign(static_cast<std::size_t>(span), NO_ROW);
+  for (std::size_t row = rows_.size(); row-- > 1;) row_of_number_[rows_[row].number - lowest_] = static_cast<int32_t>(row);
+}
+
+const NameEntry* NameTable::find_number(int32_t number, std::size_t first_row) const {
+  if (first_row == 0 && !rows_.empty() && rows_[0].number == number) return &rows_[0];
+  if (row_of_number_.empty()) {
+    for (std::size_t row = std::max<std::size_t>(first_row, 1); row < rows_.size(); ++row) {
+      if (rows_[row].number == number) return &rows_[row];
+    }
+    return nullptr;
+  }
+  const int64_t slot = int64_t{number} - lowest_;
+  if (slot < 0 || slot >= static_cast<int64_t>(row_of_number_.size())) return nullptr;
+  const int32_t row = row_of_number_[static_cast<std::size_t>(slot)];
+  return row == NO_ROW ? nullptr : &rows_[static_cast<std::size_t>(row)];
+}
 
 std::string unknown_number_text(int32_t number) {
   char text[32];
@@ -65,7 +89,7 @@ std::string unknown_number_text(int32_t number) {
 }
 
 std::string name_of(const NameTable& table, int32_t number) {
-  const NameEntry* found = find_number(table, 0, number);
+  const NameEntry* found = table.find_number(number);
   return found ? found->name : unknown_number_text(number);
 }
 
@@ -77,7 +101,7 @@ int32_t number_of(const NameTable& table, const std::string& text) {
 
 std::string item_name_of(std::span<const NameTable* const> lists, int32_t number) {
   const NameEntry* found =
-      find_item(lists, [&](const NameTable& table, std::size_t first) { return find_number(table, first, number); });
+      find_item(lists, [&](const NameTable& table, std::size_t first) { return table.find_number(number, first); });
   if (found) return found->name;
   return lists.empty() ? std::string() : default_name(*lists.front());
 }
@@ -90,7 +114,7 @@ int32_t item_number_of(std::span<const NameTable* const> lists, const std::strin
 }
 
 std::string species_name_of(int32_t number) {
-  const NameEntry* found = find_number(species_names(), 1, number);
+  const NameEntry* found = species_names().find_number(number, 1);
   return found ? found->name : default_name(species_names());
 }
 
@@ -100,7 +124,7 @@ int32_t species_number_of(const std::string& text) {
 }
 
 std::string nature_name_of(int32_t number) {
-  const NameEntry* found = find_number(nature_names(), 1, number);
+  const NameEntry* found = nature_names().find_number(number, 1);
   return found ? found->name : default_name(nature_names());
 }
 

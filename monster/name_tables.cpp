@@ -13,13 +13,13 @@ namespace {
 // The UTF-8 rows as a GBK table. The species and nature tables end in a row without a name.
 template <typename Row>
 NameTable from_rows(std::span<const Row> rows) {
-  NameTable table;
-  table.reserve(rows.size());
+  std::vector<NameEntry> entries;
+  entries.reserve(rows.size());
   for (const Row& row : rows) {
     if (row.name == nullptr) break;
-    table.push_back({row.number, gbk(row.name)});
+    entries.push_back({row.number, gbk(row.name)});
   }
-  return table;
+  return NameTable(std::move(entries));
 }
 
 // One table per row source, converted on first use.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +18,36 @@ struct NameEntry {
   std::string name;  // GBK
 };
 
-using NameTable = std::vector<NameEntry>;
+// The rows of a table, read-only once made, with an index from number to row: a number finds its row in
+// one step, whatever the table. Reads like a vector of its rows.
+class NameTable {
+ public:
+  using const_iterator = std::vector<NameEntry>::const_iterator;
+
+  NameTable() = default;
+  NameTable(std::initializer_list<NameEntry> rows) : NameTable(std::vector<NameEntry>(rows)) {}
+  explicit NameTable(std::vector<NameEntry> rows);
+
+  std::size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  const NameEntry& operator[](std::size_t row) const { return rows_[row]; }
+  const NameEntry& front() const { return rows_.front(); }
+  const NameEntry& back() const { return rows_.back(); }
+  const_iterator begin() const { return rows_.begin(); }
+  const_iterator end() const { return rows_.end(); }
+  const std::vector<NameEntry>& rows() const { return rows_; }
+
+  // The first row from first_row (0 or 1) that holds the number; null when none does.
+  const NameEntry* find_number(int32_t number, std::size_t first_row = 0) const;
+
+ private:
+  std::vector<NameEntry> rows_;
+  // By number - lowest_: the first row from row 1 holding it, or NO_ROW. Empty for a table whose numbers
+  // spread too far for an index to pay, which is then searched.
+  static constexpr int32_t NO_ROW = -1;
+  int32_t lowest_ = 0;
+  std::vector<int32_t> row_of_number_;
+};
 
 // The text that stands for a number no table names: "(???:[%u])", the number read as unsigned 32 bits.
 std::string unknown_number_text(int32_t number);

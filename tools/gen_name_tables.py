@@ -54,8 +54,9 @@ def c_array(array_name, rows):
     return "\n".join(lines)
 
 
-def write(file_name, body):
-    text = HEADER + '#include "data/name_rows.h"\n\nnamespace tanager {\n\n' + body + "\n}  // namespace tanager\n"
+def write(file_name, body, includes=""):
+    text = (HEADER + '#include "data/name_rows.h"\n' + includes + "\nnamespace tanager {\n\n" + body
+            + "\n}  // namespace tanager\n")
     (OUTPUT / file_name).write_text(text, encoding="utf-8")
 
 
@@ -67,15 +68,24 @@ def write_simple(file_name, array_name, function_name, rows):
 def write_pockets(items):
     arrays = []
     cases = []
+    highest = 0
     for column, enumerator in POCKETS:
         rows = [EMPTY_ROW] + name_rows(row for row in items if row["pocket"] == column)
+        highest = max([highest] + [number for number, _ in rows])
         array_name = enumerator.upper() + "_POCKET_ROWS"
         arrays.append(c_array(array_name, rows))
         cases.append(f"    case Pocket::{enumerator}:\n      return {array_name};")
-    body = ("namespace {\n\n" + "\n\n".join(arrays) + "\n\n}  // namespace\n\n"
+    pockets = ", ".join(enumerator.upper() + "_POCKET_ROWS" for _, enumerator in POCKETS)
+    body = ("namespace {\n\n" + "\n\n".join(arrays) + "\n\n"
+            f"constexpr auto ITEM_ROWS = index_rows_by_number<{highest + 1}>({{{pockets}}});\n\n"
+            "}  // namespace\n\n"
             "std::span<const NameRow> pocket_name_rows(Pocket pocket) {\n  switch (pocket) {\n"
-            + "\n".join(cases) + "\n  }\n  return {};\n}\n")
-    write("item_names.cpp", body)
+            + "\n".join(cases) + "\n  }\n  return {};\n}\n\n"
+            "const NameRow& item_name_row(int32_t number) {\n"
+            "  return number >= 0 && number < static_cast<int32_t>(ITEM_ROWS.size()) ? *ITEM_ROWS[number]\n"
+            "                                                                         : ITEMS_POCKET_ROWS[0];\n"
+            "}\n")
+    write("item_names.cpp", body, '#include "data/name_index.h"\n')
 
 
 def main():

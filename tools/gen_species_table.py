@@ -54,13 +54,17 @@ def main():
     for number, name, threshold, group, stats in table:
         out.write(f"    {{{number}, {c_string(name)}, {threshold}, {group}, {{{', '.join(map(str, stats))}}}}},\n")
     out.write("    {0, nullptr, 0, 0, {0, 0, 0, 0, 0, 0}},\n}};\n\n")
-    out.write("static_assert(SPECIES_TABLE.size() == SPECIES_COUNT + 1);\n\n}  // namespace\n\n")
+    out.write("static_assert(SPECIES_TABLE.size() == SPECIES_COUNT + 1);\n\n")
+    out.write("// Row n holds species n, so a species number is its row.\n")
+    out.write("constexpr bool rows_in_species_order() {\n")
+    out.write("  for (int32_t number = 0; number < SPECIES_COUNT; ++number) {\n")
+    out.write("    if (SPECIES_TABLE[number].number != number) return false;\n")
+    out.write("  }\n  return true;\n}\n\n")
+    out.write("static_assert(rows_in_species_order());\n\n}  // namespace\n\n")
     out.write("std::span<const SpeciesInfo> species_table() { return SPECIES_TABLE; }\n\n")
     out.write("const SpeciesInfo& species_info(int32_t species) {\n")
-    out.write("  for (const SpeciesInfo& row : SPECIES_TABLE) {\n")
-    out.write("    if (row.name == nullptr) break;\n")
-    out.write("    if (row.number == species) return row;\n")
-    out.write("  }\n  return SPECIES_TABLE[0];\n}\n\n}  // namespace tanager\n")
+    out.write("  return species >= 0 && species < SPECIES_COUNT ? SPECIES_TABLE[species] : SPECIES_TABLE[0];\n")
+    out.write("}\n\n}  // namespace tanager\n")
 
 
 if __name__ == "__main__":

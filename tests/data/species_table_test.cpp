@@ -77,6 +77,21 @@ TEST(SpeciesTable, OtherNamesCarryNoPadding) {
   }
 }
 
+// A species number is its row: the first row of that number, row 0 for any other number.
+TEST(SpeciesTable, ANumberFindsItsFirstRow) {
+  for (int32_t number = -2; number <= SPECIES_COUNT + 1; ++number) {
+    const SpeciesInfo* first = &species_table()[0];
+    for (const SpeciesInfo& row : species_table()) {
+      if (row.name == nullptr) break;
+      if (row.number == number) {
+        first = &row;
+        break;
+      }
+    }
+    EXPECT_EQ(&species_info(number), first) << number;
+  }
+}
+
 TEST(SpeciesTable, UnknownSpeciesLookUpRow0) {
   for (int32_t species : {-1, 494, 1000, -2147483647 - 1}) {
     EXPECT_EQ(&species_info(species), &species_table()[0]) << species;

@@ -98,6 +98,34 @@ TEST(NameTables, EveryNameReadsBackAsItsNumber) {
   }
 }
 
+// The index by number against a plain search, on tables dense and sparse (which go unindexed), with
+// negative numbers, numbers held twice and a default row whose number comes back further down.
+TEST(NameOf, TheIndexFindsTheRowASearchFinds) {
+  const auto searched = [](const NameTable& table, int32_t number, std::size_t first_row) -> const NameEntry* {
+    for (std::size_t row = first_row; row < table.size(); ++row) {
+      if (table[row].number == number) return &table[row];
+    }
+    return nullptr;
+  };
+  const std::vector<NameTable> tables = {
+      SHADOWED,
+      {},
+      {{0, "only"}},
+      {{-1, "none"}, {3, "three"}, {-1, "minus"}, {-7, "seven below"}, {3, "again"}, {0, "zero"}},
+      {{0, "x"}, {2000000000, "far"}, {-2000000000, "far below"}, {5, "five"}},
+      location_names(),
+      move_names(),
+  };
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    for (const int32_t number : {-2000000000, -8, -7, -1, 0, 1, 2, 3, 4, 5, 7, 8, 9, 467, 468, 2000, 2000000000}) {
+      for (const std::size_t first_row : {0u, 1u}) {
+        EXPECT_EQ(tables[t].find_number(number, first_row), searched(tables[t], number, first_row))
+            << "table " << t << " number " << number << " from row " << first_row;
+      }
+    }
+  }
+}
+
 // Two item lists whose default rows shadow later ones, as SHADOWED does for a single table.
 const NameTable FIRST_LIST = {{3, "first-default"}, {1, "one"}};
 const NameTable SECOND_LIST = {{3, "second-default"}, {2, "two"}, {1, "one-again"}};
@@ -138,6 +166,13 @@ TEST(ItemLookups, EveryItemNameReadsBackAsItsNumber) {
     }
   }
   EXPECT_EQ(named, 445);
+}
+
+// The constant UTF-8 rows, indexed by number when the program is built, give the names of the search.
+TEST(ItemLookups, TheRowIndexGivesTheNameOfTheSearch) {
+  for (int32_t number = -3; number < 600; ++number) {
+    EXPECT_EQ(gbk(item_name_row(number).name), item_name_of(item_name_lists(), number)) << number;
+  }
 }
 
 // Species names may carry padding blanks; these cases name them by what shows.
