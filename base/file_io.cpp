@@ -100,32 +100,42 @@ void flush_folder(const std::string& folder) {
   if (fd.is_open()) ::fsync(fd.get());
 }
 
-}  // namespace
-
-FileContent read_whole_file(const std::filesystem::path& file, std::size_t max_length) {
+FileError read_into(const std::filesystem::path& file, std::vector<uint8_t>& buffer, std::size_t max_length) {
   const std::string& path = file.native();
   // Opening a named pipe would otherwise wait for a writer that never comes; on a plain file the flag
   // changes nothing.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.is_open()) return {FileError::open_failed, {}};
+  if (!fd.is_open()) return FileError::open_failed;
   struct stat info;
   // A folder, a pipe or a device has no length to read; dropping a folder on the window lands here.
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {FileError::open_failed, {}};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileError::open_failed;
   const auto length = static_cast<uint64_t>(info.st_size);
-  if (length > max_length) return {FileError::too_long, {}};
+  if (length > max_length) return FileError::too_long;
 
-  FileContent content;
   try {
-    content.bytes.resize(static_cast<std::size_t>(length));
+    buffer.resize(static_cast<std::size_t>(length));
   } catch (const std::bad_alloc&) {
-    return {FileError::no_memory, {}};
+    return FileError::no_memory;
   } catch (const std::length_error&) {
-    return {FileError::no_memory, {}};
+    return FileError::no_memory;
   }
-  const bool whole = for_each_piece(content.bytes.size(), [&](std::size_t offset, std::size_t piece_length) {
-    return read_piece(fd.get(), content.bytes.data() + offset, piece_length);
+  const bool whole = for_each_piece(buffer.size(), [&](std::size_t offset, std::size_t piece_length) {
+    return read_piece(fd.get(), buffer.data() + offset, piece_length);
   });
-  if (!whole) return {FileError::read_failed, {}};
+  return whole ? FileError::none : FileError::read_failed;
+}
+
+}  // namespace
+
+FileError read_whole_file_into(const std::filesystem::path& path, std::vector<uint8_t>& buffer, std::size_t max_length) {
+  const FileError error = read_into(path, buffer, max_length);
+  if (error != FileError::none) buffer.clear();
+  return error;
+}
+
+FileContent read_whole_file(const std::filesystem::path& path, std::size_t max_length) {
+  FileContent content;
+  content.error = read_whole_file_into(path, content.bytes, max_length);
   return content;
 }
 

@@ -34,6 +34,12 @@ struct FileContent {
 FileContent read_whole_file(const std::filesystem::path& path,
                             std::size_t max_length = std::numeric_limits<std::size_t>::max());
 
+// The same into a buffer that a caller reading many files hands in for each: it keeps its memory, and
+// when it already has the file's length it is not cleared before the read. It holds the whole file when
+// the result is none, and is empty after any other result.
+FileError read_whole_file_into(const std::filesystem::path& path, std::vector<uint8_t>& buffer,
+                               std::size_t max_length = std::numeric_limits<std::size_t>::max());
+
 // Writes the bytes as the whole new content of the file. They go to a temporary file beside the target,
 // in pieces of FILE_PIECE bytes, are flushed to the disk and only then renamed over the target, so a
 // failed or interrupted write leaves the file that was there untouched. A target that exists keeps its

@@ -12,17 +12,18 @@
 namespace tanager::cli {
 namespace {
 
-// The verdict on one file: "OK", or what is wrong, joined by "; ".
-std::string verdict(const std::string& path) {
-  FileContent content = read_whole_file(path);
-  if (content.error == FileError::open_failed) return open_failure(path);
-  if (content.error != FileError::none) return "cannot read";
-  if (content.bytes.size() < HALF_LENGTH)
-    return "shorter than a save (" + std::to_string(content.bytes.size()) + " bytes)";
+// The verdict on one file: "OK", or what is wrong, joined by "; ". The file is read into the thread's
+// buffer, which the image borrows and gives back, so a thread reads every file into the same memory.
+std::string verdict(const std::string& path, std::vector<uint8_t>& buffer) {
+  const FileError error = read_whole_file_into(path, buffer);
+  if (error == FileError::open_failed) return open_failure(path);
+  if (error != FileError::none) return "cannot read";
+  if (buffer.size() < HALF_LENGTH) return "shorter than a save (" + std::to_string(buffer.size()) + " bytes)";
   SaveImage image;
-  image_load_bytes(image, std::move(content.bytes), "");
-  if (!image.present) return "cannot load";
-  const std::vector<std::string> problems = save_problems(inspect_save(image));
+  image_load_bytes(image, std::move(buffer), "");
+  const std::vector<std::string> problems =
+      image.present ? save_problems(inspect_save(image)) : std::vector<std::string>{"cannot load"};
+  buffer = std::move(image.data);
   if (problems.empty()) return "OK";
   std::string joined;
   for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
@@ -42,7 +43,8 @@ int command_check(const std::vector<std::string>& words) {
   std::vector<std::string> verdicts(paths.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next++) < paths.size();) verdicts[i] = verdict(paths[i]);
+    std::vector<uint8_t> buffer;
+    for (std::size_t i; (i = next++) < paths.size();) verdicts[i] = verdict(paths[i], buffer);
   };
   const std::size_t thread_count =
       std::min<std::size_t>(paths.size(), std::max(1u, std::thread::hardware_concurrency()));

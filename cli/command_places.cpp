@@ -1,4 +1,5 @@
 // party and box: the monster places of the active blocks.
+#include "cli/box_listing.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/trainer_report.h"
@@ -34,16 +35,23 @@ int command_box(const std::vector<std::string>& words) {
   const auto arguments = parse_arguments(words, {"--half"}, {"--json"});
   if (!arguments) return EXIT_ERROR;
   if (arguments->positional.size() != 2) {
-    report("box takes FILE N (N from 1 to " + std::to_string(BOX_COUNT) + ")");
+    report("box takes FILE N[,N...]|all (N from 1 to " + std::to_string(BOX_COUNT) + ")");
     return EXIT_ERROR;
   }
-  const auto box = number_in_range(arguments->positional[1], BOX_COUNT, "box");
-  if (!box) return EXIT_ERROR;
+  const std::string& asked = arguments->positional[1];
+  const auto boxes = box_numbers(asked);
+  if (!boxes) return EXIT_ERROR;
   const auto half = half_option(*arguments);
   if (!half) return EXIT_ERROR;
   const auto image = load_save(arguments->positional[0], *half);
   if (!image) return EXIT_ERROR;
-  print_places(box_places(*image, *box - 1), arguments->flags.count("--json") > 0);
+  // One box keeps the form `party` prints; a list or "all" is one document of boxes.
+  const bool several = asked == "all" || asked.find(',') != std::string::npos;
+  if (arguments->flags.count("--json")) {
+    print(boxes_json(*image, *boxes, several));
+  } else {
+    for (const std::string& line : boxes_lines(*image, *boxes, several)) print(line);
+  }
   return EXIT_OK;
 }
 

@@ -24,6 +24,7 @@ class JsonWriter {
   void value(bool flag);
   void null();
   const std::string& text() const { return out_; }
+  void reserve(std::size_t bytes) { out_.reserve(bytes); }
 
  private:
   void before_value();

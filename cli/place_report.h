@@ -2,27 +2,42 @@
 // plain form of its record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "cli/json_writer.h"
+#include "monster/game_text.h"
 
 namespace tanager::cli {
+
+// A name of a record in UTF-8, held in the report itself so that reporting a place allocates nothing.
+template <std::size_t FieldSize>
+class RecordName {
+ public:
+  void read(std::span<const uint8_t> field) { length_ = game_text_to_utf8(field, bytes_); }
+  std::string_view view() const { return {bytes_.data(), length_}; }
+
+ private:
+  std::array<char, game_text_utf8_capacity(FieldSize)> bytes_{};
+  std::size_t length_ = 0;
+};
 
 struct PlaceReport {
   uint32_t place = 0;  // 1-based
   bool empty = true;
   uint32_t species = 0;
-  std::string species_name;  // UTF-8, without padding
-  std::string nickname;      // UTF-8
+  std::string_view species_name;  // UTF-8 of the constant table, without padding
+  RecordName<NICKNAME_SIZE> nickname;
   int32_t level = 0;
-  std::string ot_name;  // UTF-8
+  RecordName<OT_NAME_SIZE> ot_name;
   uint32_t ot_id = 0;
   uint32_t ot_secret_id = 0;
   uint32_t held_item_number = 0;
-  std::string held_item;  // UTF-8
+  std::string_view held_item;  // UTF-8 of the constant table, without padding
   uint32_t pid = 0;
   int gender = 0;  // GenderCode
   bool shiny = false;
@@ -38,6 +53,8 @@ std::optional<PlaceReport> report_stored_record(std::span<const uint8_t> stored,
 const char* gender_word(int gender);
 // A name of the tables in UTF-8, without the blanks that pad it.
 std::string display_name(const std::string& gbk_name);
+// The same for a constant row's UTF-8 name, without a copy.
+std::string_view unpadded(std::string_view utf8_name);
 
 // The place as a JSON object, or only its keys inside an object the caller opened.
 void write_place_json(JsonWriter& json, const PlaceReport& report);

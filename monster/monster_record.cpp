@@ -111,12 +111,17 @@ std::optional<std::vector<uint8_t>> monster_crypt(std::span<const uint8_t> sourc
   return destination;
 }
 
-void monster_update_checksum(std::span<uint8_t> record) {
-  if (!monster_length_valid(record.size())) return;
+uint16_t monster_checksum(std::span<const uint8_t> record) {
+  if (!monster_length_valid(record.size())) return 0;
   uint16_t sum = 0;
   for (std::size_t offset = MONSTER_HEADER_SIZE; offset < MONSTER_TAIL; offset += 2)
     sum = static_cast<uint16_t>(sum + read_u16(record, offset));
-  write_u16(record, MONSTER_HEADER_CHECKSUM, sum);
+  return sum;
+}
+
+void monster_update_checksum(std::span<uint8_t> record) {
+  if (!monster_length_valid(record.size())) return;
+  write_u16(record, MONSTER_HEADER_CHECKSUM, monster_checksum(record));
 }
 
 void monster_make_blank(std::span<uint8_t> record) {

@@ -48,6 +48,8 @@ std::optional<std::vector<uint8_t>> monster_crypt(std::span<const uint8_t> sourc
 // Recomputes the checksum of a plain record of 136 or 236 bytes; any other length is left alone. The
 // encoder seeds its key stream with this checksum, so it is called after the last change.
 void monster_update_checksum(std::span<uint8_t> record);
+// The checksum the data of a plain record of 136 or 236 bytes gives (0 for any other length).
+uint16_t monster_checksum(std::span<const uint8_t> record);
 
 // The blank record in plain form (what an empty place is edited as): PID 1, all else zero, and in a
 // buffer of party length or more level 1 with 1 of 1 HP. Its checksum, 0, is already right.

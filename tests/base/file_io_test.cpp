@@ -64,6 +64,25 @@ TEST(FileIo, ReadRefusesWhatIsNoPlainFileAndWhatIsTooLong) {
   EXPECT_EQ(read_whole_file(path, 10).bytes.size(), 10u);
 }
 
+// One buffer through files longer, shorter and as long as what it held, and through a failed read.
+TEST(FileIo, OneBufferReadsFileAfterFile) {
+  testkit::TempDir dir;
+  std::vector<uint8_t> buffer;
+  for (const std::size_t length : std::vector<std::size_t>{70000, 70000, 5, 0, 32768, 100000}) {
+    SCOPED_TRACE(length);
+    const auto bytes = counting_bytes(length, static_cast<uint8_t>(length + 3));
+    const fs::path path = dir / std::to_string(length);
+    ASSERT_EQ(write_whole_file(path, bytes), FileError::none);
+    EXPECT_EQ(read_whole_file_into(path, buffer), FileError::none);
+    EXPECT_EQ(buffer, bytes);
+  }
+  EXPECT_EQ(read_whole_file_into(dir / "missing", buffer), FileError::open_failed);
+  EXPECT_TRUE(buffer.empty());
+  buffer.assign(20, 1);
+  EXPECT_EQ(read_whole_file_into(dir / "100000", buffer, 99999), FileError::too_long);
+  EXPECT_TRUE(buffer.empty());
+}
+
 // A file name is the system's, not text: whatever bytes name it (characters GBK lacks, a line feed, a
 // byte that is no UTF-8 at all) reach the disk exactly, and no other file is touched.
 TEST(FileIo, FileNamesReachTheDiskAsTheyWereGiven) {

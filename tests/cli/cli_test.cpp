@@ -224,6 +224,52 @@ TEST_F(CliTest, InventoryReportsShowWhatTheSaveHoldsUnclamped) {
   EXPECT_EQ(two.err, "tanager-cli: seals takes one FILE\n");
 }
 
+// The lines of a text, each with its line feed.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+// The 540 box places of the real save, byte for byte as tests/cli/expected holds them (made by
+// scripts/regenerate_summaries.sh, to be run again only after a deliberate change of the output). A list
+// of boxes or "all" gives one document whose boxes are the single boxes' output.
+TEST_F(CliTest, BoxSummariesOfTheRealSaveAreTheExpectedOnes) {
+  const std::string expected_json = slurp(std::filesystem::path(TANAGER_CLI_EXPECTED) / "rocs_boxes.json");
+  const std::string expected_text = slurp(std::filesystem::path(TANAGER_CLI_EXPECTED) / "rocs_boxes.txt");
+  const std::vector<std::string> box_json = lines_of(expected_json);
+  ASSERT_EQ(box_json.size(), 18u);
+  std::string json, text, all_json = "{\"boxes\":[", all_text;
+  for (int box = 1; box <= 18; ++box) {
+    const std::string number = std::to_string(box);
+    json += cli("box --json " + PLATINUM + " " + number).out;
+    const std::string box_text = cli("box " + PLATINUM + " " + number).out;
+    text += box_text;
+    all_text += "box " + number + ":\n" + box_text;
+    const std::string& one = box_json[box - 1];
+    all_json += (box > 1 ? ",{\"box\":" : "{\"box\":") + number + "," + one.substr(1, one.size() - 2);
+  }
+  all_json += "]}\n";
+  EXPECT_EQ(json, expected_json);
+  EXPECT_EQ(text, expected_text);
+  EXPECT_EQ(std::count(expected_text.begin(), expected_text.end(), '\n'), 540);
+
+  const CliRun all = cli("box --json " + PLATINUM + " all");
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(all.out, all_json);
+  EXPECT_EQ(cli("box " + PLATINUM + " all").out, all_text);
+
+  // A list keeps its order, and a repeated box comes again.
+  const std::string listed = "{\"boxes\":[{\"box\":3," + box_json[2].substr(1, box_json[2].size() - 2) +
+                             ",{\"box\":1," + box_json[0].substr(1, box_json[0].size() - 2) + ",{\"box\":3," +
+                             box_json[2].substr(1, box_json[2].size() - 2) + "]}\n";
+  EXPECT_EQ(cli("box --json " + PLATINUM + " 3,1,3").out, listed);
+}
+
 TEST_F(CliTest, MonsterFilesAreReadAndConvertedByTheirNames) {
   const auto stored = fixture("monsters/stored/rocs_Pokemon_Platinum_party_slot_1_419.bin");
   const CliRun shown = cli("monster --json " + q(stored) + " --to-plain " + q(dir / "ollie.pkm"));
@@ -272,6 +318,10 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardErrorAndNeverLeaveAPartialFile) {
       {"box " + PLATINUM + " 19", "box number 19 is out of range (1 to 18)"},
       {"box " + PLATINUM + " 0", "box number 0 is out of range"},
       {"box " + PLATINUM + " x", "box number x is out of range"},
+      {"box " + PLATINUM + " 1,19", "box number 19 is out of range (1 to 18)"},
+      {"box " + PLATINUM + " 2,", "box number  is out of range"},
+      {"box " + PLATINUM + " ,2", "box number  is out of range"},
+      {"box " + PLATINUM + " All", "box number All is out of range"},
       {"info --colour " + PLATINUM, "unknown option --colour"},
       {"info --half 3 " + PLATINUM, "--half takes auto, 1 or 2"},
       {"frobnicate", "unknown command frobnicate"},
@@ -306,6 +356,8 @@ TEST_F(CliTest, JsonShapesAreTheDocumentedOnes) {
   EXPECT_EQ(json_keys(cli("info --json " + PLATINUM).out), info);
   EXPECT_EQ(json_keys(cli("party --json " + PLATINUM).out), joined({{"places"}, repeated(place, 6)}));
   EXPECT_EQ(json_keys(cli("box --json " + PLATINUM + " 3").out), joined({{"places"}, repeated(place, 30)}));
+  EXPECT_EQ(json_keys(cli("box --json " + PLATINUM + " 18,17").out),
+            joined({{"boxes"}, repeated(joined({{"box", "places"}, repeated(place, 30)}), 2)}));
   const auto stored = fixture("monsters/stored/rocs_Pokemon_Platinum_party_slot_1_419.bin");
   EXPECT_EQ(json_keys(cli("monster --json " + q(stored)).out),
             joined({place, {"checksum_ok", "nature", "nature_number", "length", "form"}}));

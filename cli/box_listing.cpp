@@ -1,0 +1,66 @@
+#include "cli/box_listing.h"
+
+#include "cli/cli_support.h"
+#include "cli/json_writer.h"
+#include "cli/trainer_report.h"
+#include "save/trainer_fields.h"
+
+namespace tanager::cli {
+namespace {
+
+// Room for a box of places in JSON, so the document grows without copying itself.
+constexpr std::size_t BOX_JSON_BYTES = 8192;
+
+void write_places(JsonWriter& json, const std::vector<PlaceReport>& places) {
+  json.key("places").begin_array();
+  for (const PlaceReport& place : places) write_place_json(json, place);
+  json.end_array();
+}
+
+}  // namespace
+
+std::optional<std::vector<uint32_t>> box_numbers(const std::string& word) {
+  std::vector<uint32_t> boxes;
+  if (word == "all") {
+    for (uint32_t box = 1; box <= BOX_COUNT; ++box) boxes.push_back(box);
+    return boxes;
+  }
+  for (std::size_t start = 0;; ) {
+    const std::size_t comma = word.find(',', start);
+    const auto box = number_in_range(word.substr(start, comma == std::string::npos ? std::string::npos : comma - start),
+                                     BOX_COUNT, "box");
+    if (!box) return std::nullopt;
+    boxes.push_back(*box);
+    if (comma == std::string::npos) return boxes;
+    start = comma + 1;
+  }
+}
+
+std::string boxes_json(const SaveImage& image, std::span<const uint32_t> boxes, bool several) {
+  JsonWriter json;
+  json.reserve(BOX_JSON_BYTES * boxes.size());
+  json.begin_object();
+  if (several) json.key("boxes").begin_array();
+  for (const uint32_t box : boxes) {
+    if (several) {
+      json.begin_object();
+      json.key("box").value(box);
+    }
+    write_places(json, box_places(image, box - 1));
+    if (several) json.end_object();
+  }
+  if (several) json.end_array();
+  json.end_object();
+  return json.text();
+}
+
+std::vector<std::string> boxes_lines(const SaveImage& image, std::span<const uint32_t> boxes, bool several) {
+  std::vector<std::string> lines;
+  for (const uint32_t box : boxes) {
+    if (several) lines.push_back("box " + std::to_string(box) + ":");
+    for (const PlaceReport& place : box_places(image, box - 1)) lines.push_back(place_line(place));
+  }
+  return lines;
+}
+
+}  // namespace tanager::cli
