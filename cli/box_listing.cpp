@@ -1,7 +1,6 @@
 #include "cli/box_listing.h"
 
 #include "cli/cli_support.h"
-#include "cli/json_writer.h"
 #include "cli/trainer_report.h"
 #include "save/trainer_fields.h"
 
@@ -36,8 +35,7 @@ std::optional<std::vector<uint32_t>> box_numbers(const std::string& word) {
   }
 }
 
-std::string boxes_json(const SaveImage& image, std::span<const uint32_t> boxes, bool several) {
-  JsonWriter json;
+void write_boxes_json(JsonWriter& json, const SaveImage& image, std::span<const uint32_t> boxes, bool several) {
   json.reserve(BOX_JSON_BYTES * boxes.size());
   json.begin_object();
   if (several) json.key("boxes").begin_array();
@@ -51,7 +49,6 @@ std::string boxes_json(const SaveImage& image, std::span<const uint32_t> boxes, 
   }
   if (several) json.end_array();
   json.end_object();
-  return json.text();
 }
 
 std::vector<std::string> boxes_lines(const SaveImage& image, std::span<const uint32_t> boxes, bool several) {

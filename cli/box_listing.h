@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/json_writer.h"
 #include "save/save_image.h"
 
 namespace tanager::cli {
@@ -17,7 +18,7 @@ std::optional<std::vector<uint32_t>> box_numbers(const std::string& word);
 
 // One box: {"places": [PLACE]}, as `party` prints its places. Several: {"boxes": [{"box": N, "places":
 // [PLACE]}, ...]}, the boxes in the order asked for.
-std::string boxes_json(const SaveImage& image, std::span<const uint32_t> boxes, bool several);
+void write_boxes_json(JsonWriter& json, const SaveImage& image, std::span<const uint32_t> boxes, bool several);
 // One box: a line per place. Several: a line "box N:" before the lines of each.
 std::vector<std::string> boxes_lines(const SaveImage& image, std::span<const uint32_t> boxes, bool several);
 

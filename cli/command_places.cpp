@@ -48,7 +48,9 @@ int command_box(const std::vector<std::string>& words) {
   // One box keeps the form `party` prints; a list or "all" is one document of boxes.
   const bool several = asked == "all" || asked.find(',') != std::string::npos;
   if (arguments->flags.count("--json")) {
-    print(boxes_json(*image, *boxes, several));
+    JsonWriter json;
+    write_boxes_json(json, *image, *boxes, several);
+    print(json.text());
   } else {
     for (const std::string& line : boxes_lines(*image, *boxes, several)) print(line);
   }

@@ -25,6 +25,12 @@ class JsonWriter {
   void null();
   const std::string& text() const { return out_; }
   void reserve(std::size_t bytes) { out_.reserve(bytes); }
+  // Starts a new document in the memory of the last one.
+  void clear() {
+    out_.clear();
+    first_.clear();
+    after_key_ = false;
+  }
 
  private:
   void before_value();
