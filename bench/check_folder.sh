@@ -12,7 +12,7 @@ TIMEFORMAT='%R %U %S'
 for run in 1 2 3 4 5; do
   times=$({ time "$build/cli/tanager-cli" check "$folder"/*.sav >/dev/null; } 2>&1)
   read -r real user system <<<"$times"
-  awk -v r="$run" -v real="$real" -v user="$user" -v system="$system" 'BEGIN {
-    printf "check of 1000 saves, run %d: %.3f s wall, %.3f s CPU (user %.3f, system %.3f)\n", r, real, user + system, user, system
+  awk -v r="$run" -v real="$real" -v user="$user" -v sys="$system" 'BEGIN {
+    printf "check of 1000 saves, run %d: %.3f s wall, %.3f s CPU (user %.3f, system %.3f)\n", r, real, user + sys, user, sys
   }'
 done
