@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n libgl-dev fonts-noto-cjk
+  libusb-1.0-0-dev
   clang libclang-rt-14-dev
   xvfb xauth
 )
