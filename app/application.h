@@ -1,11 +1,12 @@
-// The application: the one save image, the one random generator, the shell through which every window
-// is shown, and the main window while it is open. It is the error sink of the image, so every failure
-// reaches the user in the error box owned by the main window.
+// The application: the one save image, the one random generator, the cartridge link, the shell through
+// which every window is shown, and the main window while it is open. It is the error sink of the image,
+// so every failure reaches the user in the error box owned by the main window.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "link/cartridge_link.h"
 #include "monster/random.h"
 #include "save/save_image.h"
 #include "ui/shell.h"
@@ -21,6 +22,8 @@ class Application : public ErrorSink {
   ui::Shell& shell() { return shell_; }
   SaveImage& image() { return image_; }
   RandomGenerator& random() { return random_; }
+  // The adapter of the cartridge commands; none until the start-up (or a test) sets one up.
+  CartridgeLink& link() { return link_; }
 
   // The main window owns every message box and every dialog opened from it; null while it is not open.
   ui::Dialog* main_window() const { return main_window_; }
@@ -35,6 +38,7 @@ class Application : public ErrorSink {
   ui::Shell& shell_;
   SaveImage image_;
   RandomGenerator random_;
+  CartridgeLink link_;
   ui::Dialog* main_window_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/cartridge_commands.h"
 #include "app/file_commands.h"
 #include "app/load_setting_dialog.h"
 #include "app/pocket_rows.h"
@@ -90,6 +91,9 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
     case id::RELOAD: reload_save_file(shell, &dialog, image); return;
     case id::SAVE: save_save_file(shell, &dialog, image); return;
     case id::SAVE_AS: save_save_file_as(shell, &dialog, image); return;
+    case id::CARTRIDGE_READ: read_cartridge(app_, dialog); return;
+    case id::CARTRIDGE_WRITE: write_cartridge(app_, dialog); return;
+    case id::ADAPTER_FIRMWARE: choose_adapter_firmware(app_, dialog); return;
     case id::LOAD_SETTING: run_load_setting_dialog(shell, &dialog, image); return;
     case id::RECORDS: run_records_editor(shell, &dialog, image); return;
     case id::POFFINS: run_poffin_case_editor(shell, &dialog, image); return;

@@ -111,6 +111,9 @@ inline constexpr int GROUP_SEALS = 178;
 inline constexpr int SEALS = 179;
 inline constexpr int GROUP_LINK_PARK = 166;
 inline constexpr int LINK_PARK = 169;
+// The cartridge adapter's firmware file, for the cartridge commands.
+inline constexpr int GROUP_ADAPTER_FIRMWARE = 9004;
+inline constexpr int ADAPTER_FIRMWARE = 189;
 
 inline constexpr int CREDIT = 112;
 inline constexpr int GROUP_FILES = 9003;

@@ -150,7 +150,8 @@ LayoutNode editors() {
                   editor_group(id::GROUP_ACCESSORIES, "装饰品", id::ACCESSORIES),
                   editor_group(id::GROUP_SEALS, "球贴纸", id::SEALS),
                   editor_group(id::GROUP_LINK_PARK, "联动公园", id::LINK_PARK, STYLE_DISABLED),
-                  button(id::RECORDS, "记录类型编辑")});
+                  button(id::RECORDS, "记录类型编辑"),
+                  group(id::GROUP_ADAPTER_FIRMWARE, "DRAVO-IF固件", row({button(id::ADAPTER_FIRMWARE, "选择文件")}))});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/load_setting_dialog.h"
 #include "app/main_window_template.h"
+#include "app/progress_dialog.h"
 #include "app/records_editor.h"
 #include "codes/par_export_dialog.h"
 #include "editors/counter_editor.h"
@@ -22,6 +23,7 @@ std::vector<const ui::DialogTemplate*> all_templates() {
       &poketch_editor_template(),
       &accessory_editor_template(),
       &seal_editor_template(),
+      &progress_template(),
   };
 }
 

@@ -47,7 +47,6 @@ CartridgeLink with_problem(CartridgeLink link, LinkSettingProblem problem, const
 
 CartridgeLink make_cartridge_link(const LinkEnvironment& environment) {
   CartridgeLink link;
-  link.clock = std::shared_ptr<Clock>(std::shared_ptr<Clock>(), &system_clock());
   if (environment.firmware) link.firmware.environment = environment.firmware;
   link.firmware.default_place = default_firmware_place(environment.xdg_data_home, environment.home);
 

@@ -23,8 +23,8 @@ namespace tanager {
 enum class LinkSettingProblem { none, unknown_adapter, unknown_fault, unknown_time };
 
 struct CartridgeLink {
-  std::shared_ptr<Clock> clock;
-  std::shared_ptr<UsbTransport> transport;  // null when there is a setting problem
+  std::shared_ptr<Clock> clock = shared_system_clock();
+  std::shared_ptr<UsbTransport> transport;  // null: no adapter (a setting problem, or none was set up)
   FirmwareSources firmware;
   LinkSettingProblem problem = LinkSettingProblem::none;
   std::string problem_value;  // the value that was not understood

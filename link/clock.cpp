@@ -20,6 +20,8 @@ Clock& system_clock() {
   return clock;
 }
 
+std::shared_ptr<Clock> shared_system_clock() { return {std::shared_ptr<Clock>(), &system_clock()}; }
+
 std::chrono::milliseconds SimulatedClock::now() {
   const std::lock_guard lock(mutex_);
   return now_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -17,6 +18,8 @@ class Clock {
 
 // The steady clock of the machine; waits sleep.
 Clock& system_clock();
+// The same clock where a shared one is kept; it owns nothing.
+std::shared_ptr<Clock> shared_system_clock();
 
 // Time that passes only by waiting: every wait returns at once and moves now() on by its length. Safe
 // from any thread.

@@ -1,5 +1,6 @@
 // The editor's executable: the Qt application, the CJK font and the Chinese texts of Qt's own dialogs,
-// the CRC table, and the main window run modally until the person closes it.
+// the CRC table, the cartridge adapter the environment names, and the main window run modally until
+// the person closes it.
 #include <QApplication>
 #include <ctime>
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   tanager::crc16_init();
   tanager::ui::QtShell shell;
   tanager::Application editor(shell, static_cast<uint32_t>(std::time(nullptr)));
+  editor.link() = tanager::cartridge_link_from_environment();
   editor.run();
   return 0;
 }

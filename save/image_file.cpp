@@ -59,13 +59,17 @@ void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::f
   show_form(image);
 }
 
+void image_prepare_write(SaveImage& image) {
+  commit_form(image);
+  update_checksums(image);
+  link_storage_block(image);
+}
+
 // The form is shown again after a failed write too, so the window shows what the image now holds
 // (committed, clamped, perhaps converted) under the path of the file that still holds the old save.
 void image_write(SaveImage& image, const std::filesystem::path& path) {
   if (!image.present) return;
-  commit_form(image);
-  update_checksums(image);
-  link_storage_block(image);
+  image_prepare_write(image);
   switch (write_whole_file(path, image.data)) {
     case FileError::none:
       image.path = path;

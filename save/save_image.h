@@ -87,6 +87,9 @@ int compare_halves(uint32_t first_block_counter, uint32_t first_save_counter, ui
 void update_checksums(SaveImage& image);
 void link_storage_block(SaveImage& image);
 void image_write(SaveImage& image, const std::filesystem::path& path);
+// What every write of the image does before its bytes leave: the form is committed, the checksums of
+// every block recomputed and the storage block linked to the active half.
+void image_prepare_write(SaveImage& image);
 int expand_to_512k(SaveImage& image);
 int shrink_to_256k(SaveImage& image);
 // Leaving the main window: the buffer goes and the image becomes absent.

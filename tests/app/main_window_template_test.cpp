@@ -32,6 +32,7 @@ TEST(MainWindowTemplate, HasEveryControlWithItsKindAndCaption) {
       {4143, ControlKind::Button, "保存存档"}, {183, ControlKind::Button, "存档另存为"},
       {184, ControlKind::Button, "读取DRAVO-IF"}, {187, ControlKind::Button, "保存DRAVO-IF"},
       {157, ControlKind::Button, "输出PAR编码"}, {188, ControlKind::Button, "读取设置"},
+      {9004, ControlKind::Group, "DRAVO-IF固件"}, {189, ControlKind::Button, "选择文件"},
       {139, ControlKind::Button, "记录类型编辑"}, {146, ControlKind::Group, "地下通路"},
       {148, ControlKind::Button, "陷阱编辑"}, {126, ControlKind::Button, "宝石编辑"},
       {147, ControlKind::Button, "物品编辑"}, {155, ControlKind::Button, "家具编辑"},

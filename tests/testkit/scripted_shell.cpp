@@ -115,6 +115,7 @@ void ScriptedShell::deliver_until_ended(ui::Dialog& dialog) {
       dialog.end(-1);
       return;
     }
+    delivered_.push_back({posted->target->template_number(), posted->message, posted->value});
     posted->target->handler().on_posted(*posted->target, posted->message, posted->value);
   }
 }

@@ -27,6 +27,12 @@ struct ShownMessage {
   std::optional<int> owner_template;  // template number of the owner; none without an owner
 };
 
+struct DeliveredMessage {
+  int template_number;  // of the dialog it reached
+  int message;
+  intptr_t value;
+};
+
 struct FileRequest {
   ui::FileDialogOptions options;
   std::optional<int> owner_template;
@@ -60,6 +66,8 @@ class ScriptedShell : public ui::Shell {
   const std::vector<int>& runs() const { return runs_; }
   const std::vector<FileRequest>& open_requests() const { return open_requests_; }
   const std::vector<FileRequest>& save_requests() const { return save_requests_; }
+  // Every posted message delivered so far, in the order its dialog received it.
+  const std::vector<DeliveredMessage>& delivered() const { return delivered_; }
 
   // Fails the test for every script, file answer, question answer or posted message still waiting.
   void expect_no_pending() const;
@@ -96,6 +104,7 @@ class ScriptedShell : public ui::Shell {
   std::vector<int> runs_;
   std::vector<FileRequest> open_requests_;
   std::vector<FileRequest> save_requests_;
+  std::vector<DeliveredMessage> delivered_;
   std::chrono::milliseconds time_out_{10000};
 
   // Posting threads read which dialogs run, so that list is guarded with the messages.
