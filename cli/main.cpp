@@ -1,5 +1,5 @@
-// tanager-cli: the editor's core from a terminal. It reads no setting and changes a file only when a
-// command says so, always with the core's atomic write.
+// tanager-cli: the editor's core from a terminal. It changes a file only when a command says so, always
+// with the core's atomic write; only the cartridge commands read settings, from the environment.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -46,6 +46,13 @@ const char* USAGE =
     "                                         every accessory with its count and its most\n"
     "  seals FILE [--half auto|1|2] [--json]\n"
     "                                         every ball seal with its count and its most\n"
+    "  cartridge read -o OUT [--firmware FILE]\n"
+    "                                         read the cartridge's 512 KB save chip into OUT\n"
+    "  cartridge write FILE [--firmware FILE] erase the chip and write FILE into it (its checksums\n"
+    "                                         recomputed, as the editor writes)\n"
+    "                                         The adapter is TANAGER_ADAPTER's (usb, usb:VVVV:PPPP,\n"
+    "                                         simulated:FLASHFILE); its firmware: TANAGER_ADAPTER_FIRMWARE,\n"
+    "                                         then --firmware, then $XDG_DATA_HOME/tanager/adapter-firmware.bin\n"
     "\n"
     "Exit status: 0 done, 1 a checked save is unsound, 2 the command could not do its work.\n";
 
@@ -70,6 +77,7 @@ int run_command(const std::string& command, const std::vector<std::string>& word
   if (command == "poketch") return command_poketch(words);
   if (command == "accessories") return command_accessories(words);
   if (command == "seals") return command_seals(words);
+  if (command == "cartridge") return command_cartridge(words);
   report("unknown command " + command + " (tanager-cli --help lists them)");
   return EXIT_ERROR;
 }
