@@ -1,7 +1,7 @@
 #include "app/progress_dialog.h"
 
+#include <exception>
 #include <string>
-#include <system_error>
 #include <thread>
 
 #include "base/gbk.h"
@@ -57,7 +57,7 @@ class ProgressDialog : public ui::DialogHandler {
       if (outcome_.phase != TransferPhase::erase) show_progress(dialog, static_cast<int>(value));
       return;
     }
-    if (message != MESSAGE_FINISHED) return;
+    if (message != MESSAGE_FINISHED || !worker_.joinable()) return;
     worker_.join();
     if (outcome_.phase == TransferPhase::erase && outcome_.result.ok()) {
       start(dialog, TransferPhase::write);
@@ -89,7 +89,7 @@ class ProgressDialog : public ui::DialogHandler {
         }
         shell_.post(dialog, MESSAGE_FINISHED, 0);
       });
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {  // no thread, or no memory for it
       outcome_.result = {TransferStep::connect, TransferFault::no_worker, 0, static_cast<uint32_t>(bytes.size())};
       dialog.end(0);
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "link/adapter_connect.h"
 #include "link/flash_commands.h"

@@ -1,7 +1,6 @@
 #include "link/simulated_adapter.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <utility>
 
