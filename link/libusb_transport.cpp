@@ -151,9 +151,15 @@ std::unique_ptr<UsbDevice> open_adapter(libusb_device* device) {
   return std::make_unique<LibusbDevice>(handle, std::move(*endpoints));
 }
 
-// Whether a device names itself as the adapter's firmware does. Hubs are never asked.
+// Whether a device names itself as the adapter's firmware does. Only a device whose descriptor refers
+// to both strings is asked, and never a hub.
 bool names_adapter(libusb_device* device, const libusb_device_descriptor& descriptor) {
-  if (descriptor.bDeviceClass == HUB_CLASS) return false;
+  const auto refers_to = [&](uint8_t index) {
+    return descriptor.iManufacturer == index || descriptor.iProduct == index || descriptor.iSerialNumber == index;
+  };
+  if (descriptor.bDeviceClass == HUB_CLASS || !refers_to(NAME_DESCRIPTOR) || !refers_to(VERSION_DESCRIPTOR)) {
+    return false;
+  }
   libusb_device_handle* handle = nullptr;
   if (libusb_open(device, &handle) != LIBUSB_SUCCESS) return false;
   std::array<uint8_t, STRING_DESCRIPTOR_BUFFER> buffer{};
