@@ -48,8 +48,8 @@ bool transfer(Application& app, ui::Dialog& window, const Firmware& firmware, co
 void read_cartridge(Application& app, ui::Dialog& window) {
   const std::optional<Firmware> firmware = adapter_ready(app);
   if (!firmware) return;
-  // The read replaces the image on show: the question about its unsaved changes belongs here, once the
-  // main window asks it.
+  // The one place for the unsaved-changes question ("存档已修改，是否保存？") before the read replaces
+  // the image on show: the main window does not ask it yet.
   std::vector<uint8_t> bytes;
   try {
     bytes.assign(IMAGE_LENGTH_512K, 0);
