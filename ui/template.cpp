@@ -47,6 +47,16 @@ LayoutNode group(int id, const std::string& caption, LayoutNode body, uint32_t s
 
 LayoutNode stretch() { return container(LayoutNode::Kind::Stretch, {}); }
 
+LayoutNode pages(std::initializer_list<LayoutNode> pages) { return container(LayoutNode::Kind::Pages, pages); }
+
+LayoutNode page(const std::string& caption, LayoutNode body) {
+  LayoutNode node;
+  node.kind = LayoutNode::Kind::Page;
+  node.caption = caption;
+  node.children.push_back(std::move(body));
+  return node;
+}
+
 LayoutNode label(int id, const std::string& caption, uint32_t styles) {
   return control(id, ControlKind::Label, caption, styles);
 }

@@ -1,5 +1,5 @@
 // Dialog templates as data: a caption and the controls of a window, in a layout tree of groups, rows,
-// columns and grids. No pixel coordinates: the front end lays them out. Captions are written as UTF-8
+// columns, grids and pages. No pixel coordinates: the front end lays them out. Captions are written as UTF-8
 // in the source and become GBK when a dialog is made from the template.
 #pragma once
 
@@ -47,10 +47,13 @@ struct ControlSpec {
 };
 
 struct LayoutNode {
-  enum class Kind { Control, Row, Column, Grid, Group, Stretch };
+  // Pages holds Page nodes, shown one at a time behind tabs; a page is no control, and the controls on
+  // it keep their ids whichever page shows.
+  enum class Kind { Control, Row, Column, Grid, Group, Stretch, Pages, Page };
   Kind kind = Kind::Control;
   ControlSpec control;  // the control, or the group box of a Group
   int columns = 0;      // Grid: cells per row, filled left to right
+  std::string caption;  // Page: the caption of its tab (UTF-8)
   std::vector<LayoutNode> children;
 };
 
@@ -66,6 +69,8 @@ LayoutNode column(std::initializer_list<LayoutNode> children);
 LayoutNode grid(int columns, std::initializer_list<LayoutNode> children);
 LayoutNode group(int id, const std::string& caption, LayoutNode body, uint32_t styles = 0);
 LayoutNode stretch();
+LayoutNode pages(std::initializer_list<LayoutNode> pages);
+LayoutNode page(const std::string& caption, LayoutNode body);
 
 // Control builders.
 LayoutNode label(int id, const std::string& caption, uint32_t styles = 0);

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QSpacerItem>
+#include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
 
@@ -92,10 +93,29 @@ class LayoutBuilder {
         break;
       }
       case LayoutNode::Kind::Stretch: place.add_stretch(); break;
+      case LayoutNode::Kind::Pages: {
+        auto* tabs = new QTabWidget(container);
+        place.add(tabs);
+        for (const LayoutNode& child : node.children) add_page(child, *tabs, name);
+        break;
+      }
+      case LayoutNode::Kind::Page: break;  // only inside Pages
     }
   }
 
  private:
+  // A page's controls are made in template order like all others, so Tab walks the page that shows in
+  // reading order and the tab bar before it.
+  void add_page(const LayoutNode& node, QTabWidget& tabs, const QString& name) {
+    if (node.kind != LayoutNode::Kind::Page) return;
+    auto* sheet = new QWidget(&tabs);
+    auto* body = new QVBoxLayout(sheet);
+    Place inside(body);
+    const QString caption = QString::fromUtf8(node.caption.c_str());
+    for (const LayoutNode& child : node.children) add(child, sheet, inside, caption.isEmpty() ? name : caption);
+    tabs.addTab(sheet, caption);
+  }
+
   static bool is_label(const LayoutNode& node) {
     return node.kind == LayoutNode::Kind::Control && node.control.kind == ControlKind::Label;
   }

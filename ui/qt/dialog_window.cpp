@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTabWidget>
 #include <QUrl>
 #include <string>
 #include <vector>
@@ -52,7 +53,16 @@ void DialogWindow::control_changed(int id) {
 void DialogWindow::title_changed() { setWindowTitle(to_qt(model_.title())); }
 
 void DialogWindow::focus_changed(int id) {
-  if (auto found = views_.by_id.find(id); found != views_.by_id.end()) found->second->focus_widget()->setFocus();
+  auto found = views_.by_id.find(id);
+  if (found == views_.by_id.end()) return;
+  QWidget* widget = found->second->focus_widget();
+  // A control on a page that does not show brings its page forward first.
+  for (QWidget* at = widget; at && at != this; at = at->parentWidget()) {
+    for (QTabWidget* tabs : findChildren<QTabWidget*>()) {
+      if (const int page = tabs->indexOf(at); page >= 0) tabs->setCurrentIndex(page);
+    }
+  }
+  widget->setFocus();
 }
 
 void DialogWindow::dialog_ended() { done(model_.result()); }
