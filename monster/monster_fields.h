@@ -45,6 +45,9 @@ inline constexpr std::size_t FIELD_IV_WORD = 0x38;           // u32, see IV_*
 inline constexpr std::size_t FIELD_RIBBONS_HOENN = 0x3C;     // 4 bytes: 32 bits
 inline constexpr std::size_t FIELD_FORM_BYTE = 0x40;         // u8, see FORM_*
 inline constexpr std::size_t FIELD_RAW_AFTER_FORM = 0x41;    // 7 bytes, raw
+// Platinum keeps its own copy of the two locations inside those raw bytes (location_pair.h).
+inline constexpr std::size_t FIELD_EGG_LOCATION_PLATINUM = 0x44;  // u16
+inline constexpr std::size_t FIELD_MET_LOCATION_PLATINUM = 0x46;  // u16
 inline constexpr std::size_t FIELD_NICKNAME = 0x48;          // GameText, at most 10 characters
 inline constexpr std::size_t FIELD_RAW_AFTER_NICKNAME = 0x5E;  // 1 byte, raw
 inline constexpr std::size_t FIELD_ORIGIN_GAME = 0x5F;         // u8
