@@ -14,10 +14,29 @@ std::vector<uint8_t> stored_monster(std::size_t length, uint16_t species, uint32
   write_u32(plain, FIELD_PID, pid);
   write_u16(plain, FIELD_SPECIES, species);
   gbk_to_game_text(std::span<uint8_t>(plain).subspan(FIELD_NICKNAME, NICKNAME_SIZE), nickname, NAME_FILL);
+  return stored_of(std::move(plain));
+}
+
+std::vector<uint8_t> plain_monster(std::size_t length, uint16_t species, uint32_t pid, uint32_t experience) {
+  std::vector<uint8_t> plain(length);
+  monster_make_blank(plain);
+  write_u32(plain, FIELD_PID, pid);
+  write_u16(plain, FIELD_SPECIES, species);
+  write_u32(plain, FIELD_EXPERIENCE, experience);
+  return plain;
+}
+
+std::vector<uint8_t> stored_of(std::vector<uint8_t> plain) {
   monster_update_checksum(plain);
-  std::vector<uint8_t> stored(length);
+  std::vector<uint8_t> stored(plain.size());
   EXPECT_EQ(monster_crypt(stored, plain, MONSTER_ENCODE), 0);
   return stored;
+}
+
+std::vector<uint8_t> plain_of(std::span<const uint8_t> stored) {
+  auto plain = monster_crypt(stored, MONSTER_DECODE);
+  EXPECT_TRUE(plain.has_value());
+  return plain.value_or(std::vector<uint8_t>{});
 }
 
 }  // namespace tanager::testkit
