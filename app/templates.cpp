@@ -7,8 +7,12 @@
 #include "codes/par_export_dialog.h"
 #include "editors/counter_editor.h"
 #include "editors/item_list_editor.h"
+#include "editors/monster_editor.h"
+#include "editors/pid_generator.h"
 #include "editors/poffin_case_editor.h"
 #include "editors/poketch_editor.h"
+#include "editors/ribbon_editor.h"
+#include "editors/status_editor.h"
 
 namespace tanager {
 
@@ -24,6 +28,10 @@ std::vector<const ui::DialogTemplate*> all_templates() {
       &accessory_editor_template(),
       &seal_editor_template(),
       &progress_template(),
+      &pid_generator_template(),
+      &monster_editor_template(),
+      &ribbon_editor_template(),
+      &status_editor_template(),
   };
 }
 
