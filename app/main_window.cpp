@@ -13,6 +13,8 @@
 #include "editors/counter_editor.h"
 #include "editors/item_list_editor.h"
 #include "editors/item_pocket.h"
+#include "editors/monster_editor.h"
+#include "editors/monster_editor_ids.h"
 #include "editors/monster_file_commands.h"
 #include "editors/monster_place.h"
 #include "editors/poffin_case_editor.h"
@@ -53,8 +55,13 @@ const ItemPocket* pocket_of_button(int button) {
   return nullptr;
 }
 
-// The party place a control stands for in one of the id rows (labels, export or import buttons); -1 for
-// any other control.
+// The monster editor's copy buttons read the trainer fields of this window.
+static_assert(monster_editor_ids::MAIN_TRAINER_ID == id::TRAINER_ID);
+static_assert(monster_editor_ids::MAIN_SECRET_ID == id::SECRET_ID);
+static_assert(monster_editor_ids::MAIN_TRAINER_NAME == id::TRAINER_NAME);
+
+// The party place a control stands for in one of the id rows (labels, edit, export or import buttons);
+// -1 for any other control.
 int party_index(const int (&row)[id::PARTY_PLACES], int control) {
   const auto found = std::find(std::begin(row), std::end(row), control);
   return found == std::end(row) ? -1 : static_cast<int>(found - std::begin(row));
@@ -115,9 +122,20 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
       if (notification == ui::Notification::SelChange) form_.appearance_picked();
       return;
     default:
-      if (!party_files(dialog, id)) edit_list(dialog, id);
+      if (!party_files(dialog, id) && !party_edit(dialog, id)) edit_list(dialog, id);
       return;
   }
+}
+
+bool MainWindow::party_edit(ui::Dialog& dialog, int button) {
+  const int place = party_index(id::PARTY_EDIT, button);
+  if (place < 0) return false;
+  SaveImage& image = app_.image();
+  if (!image.present) return true;
+  const MonsterEditorHost host{app_.shell(), &dialog, &dialog, app_.random(), app_};
+  open_monster_editor(host, party_place(image.general(), static_cast<uint32_t>(place)));
+  refresh_slot_labels(dialog, place, 0, 0, image.general(), party_labels_, app_);
+  return true;
 }
 
 bool MainWindow::party_files(ui::Dialog& dialog, int button) {

@@ -33,6 +33,9 @@ class MainWindow : public ui::DialogHandler {
   void edit_list(ui::Dialog& dialog, int button);
   // Export and import of a party place; false for any other button. Without an image they do nothing.
   bool party_files(ui::Dialog& dialog, int button);
+  // The monster editor on the party place of an edit button, then the place's label again; false for any
+  // other button. Without an image it does nothing.
+  bool party_edit(ui::Dialog& dialog, int button);
 
   Application& app_;
   std::array<ui::Colour, main_ids::PARTY_PLACES> party_colours_{};
