@@ -67,6 +67,12 @@ void report(const std::string& text) { std::fprintf(stderr, "tanager-cli: %s\n",
 
 void print(const std::string& text) { std::printf("%s\n", one_line(text).c_str()); }
 
+std::string hex16(uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", value);
+  return text;
+}
+
 void StderrErrors::show_error(const std::string& gbk_text) {
   ++count_;
   std::string text = gbk_to_utf8(gbk_text);

@@ -2,6 +2,7 @@
 // it, and the one-line errors on standard error.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -72,5 +73,8 @@ struct ReportedSave {
 std::optional<ReportedSave> load_reported_save(const std::vector<std::string>& words, const std::string& command);
 
 void print(const std::string& text);  // to standard output, with a line feed
+
+// "0x1A2B": a checksum as every report writes it.
+std::string hex16(uint16_t value);
 
 }  // namespace tanager::cli

@@ -10,8 +10,8 @@ namespace tanager::cli {
 namespace {
 
 const char* WARNING_ACTIVE_DAMAGED =
-    "the active half's general block fails its checksum while the other half's passes: the game loads "
-    "only a half whose checksum holds, so it would load the other copy";
+    "the active half's general block fails its checksum or footer while the other half's passes: the game "
+    "loads only a sound copy, so it would load the other one";
 
 std::string hex(uint32_t value, int digits) {
   char text[16];

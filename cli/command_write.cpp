@@ -2,9 +2,12 @@
 // save path (block checksums, storage link, atomic write).
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "save/save_blocks.h"
 
 namespace tanager::cli {
 
+// Unlike the editor's save, which leaves a damaged copy the game skips as it is, fix makes every block's
+// checksum the one its data gives (a save edited by hand needs that), and says which it changed.
 int command_fix(const std::vector<std::string>& words) {
   const auto arguments = parse_arguments(words, {"-o"}, {});
   if (!arguments) return EXIT_ERROR;
@@ -14,7 +17,20 @@ int command_fix(const std::vector<std::string>& words) {
   }
   auto image = load_save(arguments->positional[0]);
   if (!image) return EXIT_ERROR;
-  return write_save(*image, arguments->positional[0], *arguments);
+  std::vector<uint16_t> before;
+  for (std::size_t block = 0; block < block_count(*image); ++block) {
+    before.push_back(stored_block_crc(image->data, block));
+  }
+  trust_every_block(*image);
+  const int status = write_save(*image, arguments->positional[0], *arguments);
+  if (status != EXIT_OK) return status;
+  for (std::size_t block = 0; block < before.size(); ++block) {
+    const uint16_t after = stored_block_crc(image->data, block);
+    if (after == before[block]) continue;
+    print("half " + std::to_string(block_half(block) / HALF_LENGTH + 1) + " " + block_layout(block).name +
+          " block checksum " + hex16(before[block]) + " -> " + hex16(after));
+  }
+  return EXIT_OK;
 }
 
 int command_convert(const std::vector<std::string>& words) {

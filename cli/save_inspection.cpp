@@ -1,46 +1,25 @@
 #include "cli/save_inspection.h"
 
-#include <cstdio>
-
 #include "base/le.h"
+#include "cli/cli_support.h"
+#include "save/save_blocks.h"
 
 namespace tanager::cli {
 namespace {
 
-// Where one block's footer words and checksum lie, from the start of the block.
-struct BlockLayout {
-  uint32_t start, checked_length, save_counter, block_counter, size, signature, block_id, crc;
-};
-
-constexpr BlockLayout GENERAL_LAYOUT{0,
-                                     GENERAL_CHECKED_LENGTH,
-                                     GENERAL_SAVE_COUNTER,
-                                     GENERAL_BLOCK_COUNTER,
-                                     GENERAL_FOOTER_SIZE,
-                                     GENERAL_FOOTER_SIGNATURE,
-                                     GENERAL_FOOTER_BLOCK_ID,
-                                     GENERAL_CRC};
-constexpr BlockLayout STORAGE_LAYOUT{STORAGE_BLOCK_START,     STORAGE_CHECKED_LENGTH,   STORAGE_SAVE_COUNTER,
-                                     STORAGE_BLOCK_COUNTER,   STORAGE_FOOTER_SIZE,      STORAGE_FOOTER_SIGNATURE,
-                                     STORAGE_FOOTER_BLOCK_ID, STORAGE_CRC};
-
-BlockReport block_report(std::span<const uint8_t> half, const BlockLayout& layout) {
-  const auto block = half.subspan(layout.start);
+BlockReport block_report(std::span<const uint8_t> data, std::size_t index) {
+  const BlockLayout& layout = block_layout(index);
+  const auto block = data.subspan(block_start(index), layout.length);
   BlockReport report;
   report.save_counter = read_u32(block, layout.save_counter);
   report.block_counter = read_u32(block, layout.block_counter);
   report.size = read_u32(block, layout.size);
   report.signature = read_u32(block, layout.signature);
   report.block_id = read_u16(block, layout.block_id);
-  report.crc_stored = read_u16(block, layout.crc);
-  report.crc_computed = crc16(block.first(layout.checked_length));
+  report.crc_stored = stored_block_crc(data, index);
+  report.crc_computed = computed_block_crc(data, index);
+  report.footer_valid = block_footer_valid(data, index);
   return report;
-}
-
-std::string hex16(uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%04X", value);
-  return text;
 }
 
 }  // namespace
@@ -58,8 +37,8 @@ SaveInspection inspect_save(const SaveImage& image) {
     HalfReport report;
     report.base = h * HALF_LENGTH;
     report.blank = read_u32(half, START_TIME) == BLANK_HALF_MARK;
-    report.general = block_report(half, GENERAL_LAYOUT);
-    report.storage = block_report(half, STORAGE_LAYOUT);
+    report.general = block_report(bytes, block_index(report.base, false));
+    report.storage = block_report(bytes, block_index(report.base, true));
     inspection.halves.push_back(report);
   }
   inspection.reason = half_choice_reason(image);
@@ -79,6 +58,8 @@ const char* reason_code(ActiveReason reason) {
     case ActiveReason::second_blank: return "second_blank";
     case ActiveReason::newer_counter: return "newer_counter";
     case ActiveReason::equal_counters: return "equal_counters";
+    case ActiveReason::newest_damaged: return "newest_damaged";
+    case ActiveReason::storage_damaged: return "storage_damaged";
   }
   return "";
 }
@@ -92,6 +73,9 @@ const char* reason_text(ActiveReason reason) {
     case ActiveReason::second_blank: return "the second half is blank";
     case ActiveReason::newer_counter: return "its counters are newer";
     case ActiveReason::equal_counters: return "the counters are equal";
+    case ActiveReason::newest_damaged: return "the newer half's general block is damaged, so the game loads this one";
+    case ActiveReason::storage_damaged:
+      return "the storage block its counter names is damaged, so the game loads the other";
   }
   return "";
 }
@@ -99,7 +83,7 @@ const char* reason_text(ActiveReason reason) {
 bool active_copy_damaged(const SaveInspection& inspection) {
   if (inspection.halves.size() < 2) return false;
   const std::size_t active = inspection.general_base == 0 ? 0 : 1;
-  return !inspection.halves[active].general.crc_ok() && inspection.halves[1 - active].general.crc_ok();
+  return !inspection.halves[active].general.valid() && inspection.halves[1 - active].general.valid();
 }
 
 std::vector<std::string> save_problems(const SaveInspection& inspection) {
@@ -116,7 +100,6 @@ std::vector<std::string> save_problems(const SaveInspection& inspection) {
                          hex16(half.storage.crc_computed));
   }
   if (!inspection.storage_linked) problems.push_back("storage block not linked to the active half");
-  if (active_copy_damaged(inspection)) problems.push_back("active copy damaged while the other is sound");
   return problems;
 }
 

@@ -10,15 +10,6 @@
 
 namespace tanager::cli {
 
-// Footer words after the save counter (general block offset / storage block offset).
-inline constexpr uint32_t GENERAL_FOOTER_SIZE = 0xCF20;
-inline constexpr uint32_t GENERAL_FOOTER_SIGNATURE = 0xCF24;
-inline constexpr uint32_t GENERAL_FOOTER_BLOCK_ID = 0xCF28;
-inline constexpr uint32_t STORAGE_BLOCK_COUNTER = 0x121D4;
-inline constexpr uint32_t STORAGE_FOOTER_SIZE = 0x121D8;
-inline constexpr uint32_t STORAGE_FOOTER_SIGNATURE = 0x121DC;
-inline constexpr uint32_t STORAGE_FOOTER_BLOCK_ID = 0x121E0;
-
 struct BlockReport {
   uint32_t save_counter = 0;
   uint32_t block_counter = 0;
@@ -27,7 +18,9 @@ struct BlockReport {
   uint16_t block_id = 0;
   uint16_t crc_stored = 0;
   uint16_t crc_computed = 0;
+  bool footer_valid = false;  // size, signature and block id as Platinum writes them
   bool crc_ok() const { return crc_stored == crc_computed; }
+  bool valid() const { return footer_valid && crc_ok(); }
 };
 
 struct HalfReport {
@@ -52,12 +45,12 @@ struct SaveInspection {
 // The image must be loaded and its blocks selected.
 SaveInspection inspect_save(const SaveImage& image);
 
-// "single_half", "newer_counter", ... as the JSON shows it, and a phrase for people.
+// "single_half", "newer_counter", "newest_damaged", ... as the JSON shows it, and a phrase for people.
 const char* reason_code(ActiveReason reason);
 const char* reason_text(ActiveReason reason);
 
-// True when the active half's general block fails its checksum while the other half's passes: the game
-// loads only a half whose checksum holds, so it would load the other copy.
+// True when the active half's general block fails the game's test (footer and checksum) while the other
+// half's passes: the game would load the other copy. Only a preferred half can be such a one.
 bool active_copy_damaged(const SaveInspection& inspection);
 
 // Everything wrong with the save, one phrase each; empty when it is sound.

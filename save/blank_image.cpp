@@ -4,6 +4,7 @@
 
 #include "save/image_events.h"
 #include "save/image_messages.h"
+#include "save/save_blocks.h"
 #include "save/save_image.h"
 
 namespace tanager {
@@ -39,6 +40,8 @@ void image_new_blank(SaveImage& image) {
   image.present = true;
   image.size = IMAGE_LENGTH_512K;
   image.is512k = true;
+  // Nothing of it is a copy the game wrote, so a save sums every block.
+  trust_every_block(image);
   select_blocks(image);
   show_form(image);
 }

@@ -1,27 +1,18 @@
 // The block checksums the game verifies on start, and the storage footer word that ties the storage
 // block to the general block it was saved with.
 #include "base/le.h"
+#include "save/save_blocks.h"
 #include "save/save_image.h"
 
 namespace tanager {
 
-namespace {
-
-// Both blocks of a half; the footers past the checked ranges are outside the sums.
-void checksum_half(std::span<uint8_t> half) {
-  write_u16(half, GENERAL_CRC, crc16(half.first(GENERAL_CHECKED_LENGTH)));
-  const std::span<uint8_t> storage = half.subspan(STORAGE_BLOCK_START, STORAGE_BLOCK_LENGTH);
-  write_u16(storage, STORAGE_CRC, crc16(storage.first(STORAGE_CHECKED_LENGTH)));
-}
-
-}  // namespace
-
-// Every half is summed, not only the active one: a half the game reads must never carry a stale sum.
+// The blocks on show carry the user's edits and are always summed; any other block is summed only when
+// its sum held at load, so a block the game would refuse is never made to look sound.
 void update_checksums(SaveImage& image) {
-  if (!image.present) return;
-  const std::span<uint8_t> bytes(image.data);
-  if (image.size >= HALF_LENGTH) checksum_half(bytes.subspan(0, HALF_LENGTH));
-  if (image.size >= IMAGE_LENGTH_512K) checksum_half(bytes.subspan(HALF_LENGTH, HALF_LENGTH));
+  for (std::size_t block = 0; block < block_count(image); ++block) {
+    if (!block_is_current(image, block) && !image.loadedBlocks[block].checksumHeld) continue;
+    write_u16(image.data, block_start(block) + block_layout(block).crc, computed_block_crc(image.data, block));
+  }
 }
 
 // With a forced half the two footer words are left as the game wrote them, since the pairing of the

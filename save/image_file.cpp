@@ -5,6 +5,7 @@
 #include "base/file_io.h"
 #include "save/image_events.h"
 #include "save/image_messages.h"
+#include "save/save_blocks.h"
 #include "save/save_image.h"
 
 namespace tanager {
@@ -55,6 +56,7 @@ void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::f
   image.present = true;
   image.size = static_cast<uint32_t>(image.data.size());
   image.is512k = image.size >= IMAGE_LENGTH_512K;
+  note_loaded_blocks(image);
   select_blocks(image);
   show_form(image);
 }

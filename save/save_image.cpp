@@ -32,6 +32,7 @@ void image_release(SaveImage& image) {
   image.generalBase = 0;
   image.storageOffset = STORAGE_BLOCK_START;
   image.path.clear();
+  image.loadedBlocks = {};
 }
 
 }  // namespace tanager

@@ -4,6 +4,7 @@
 // writes fields in it at general block or storage block offsets.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -34,6 +35,17 @@ inline constexpr uint32_t CARD_ID_BITS_LAST_BYTE = 0xB5BF;
 
 enum HalfPreference : int { HALF_AUTO = 0, HALF_FIRST = 1, HALF_SECOND = 2 };
 
+// The blocks of an image in file order: the general and the storage block of the first half, then those
+// of the second (a 256 KB image has the first two).
+inline constexpr std::size_t BLOCK_COUNT = 4;
+
+// What the game's own test said of a block when the image was loaded: whether its CRC-16 held, and
+// whether its whole footer (size, signature, block id) did too.
+struct BlockVerdict {
+  bool checksumHeld = false;
+  bool valid = false;
+};
+
 class SaveImage;
 
 // The trainer form of the main window, which the image fills, clears and reads back at fixed moments.
@@ -57,6 +69,9 @@ class SaveImage {
   uint32_t storageOffset = STORAGE_BLOCK_START;
   int halfPreference = HALF_AUTO;
   std::filesystem::path path;  // the file it was loaded from or written to; empty for a blank image or a cartridge read
+  // Recorded once at load (see save/save_blocks.h): the block choice and the checksums a save writes
+  // follow what the file held, not what the editors have changed since.
+  std::array<BlockVerdict, BLOCK_COUNT> loadedBlocks{};
 
   FormHooks* hooks = nullptr;  // not owned
   ErrorSink* errors = nullptr;  // not owned
@@ -78,12 +93,42 @@ void image_new_blank(SaveImage& image);
 // A zeroed image of 0x40000 or 0x80000 bytes with the blank card-ID mark; empty for any other size and
 // when there is no memory for it.
 std::vector<uint8_t> make_blank_image(uint32_t size);
+// Chooses the active half and the current storage block. Under HALF_AUTO it does what the game does: a
+// half whose general block failed the game's test at load loses to one that passed, and the storage
+// block is chosen among the storage blocks that passed; between equals the blank marks and the counters
+// decide. A preferred half is taken as it is.
 void select_blocks(SaveImage& image);
-// Why select_blocks takes the half it takes (for reports; the choice itself is select_blocks').
-enum class HalfReason { single_half, preference, both_blank, first_blank, second_blank, newer_counter, equal_counters };
+// Which rule took the half (and, where the newer storage block was damaged, the storage block).
+enum class HalfReason {
+  single_half,
+  preference,
+  both_blank,
+  first_blank,
+  second_blank,
+  newer_counter,
+  equal_counters,
+  newest_damaged,   // the half the counters chose failed the game's test; the other, sound one is taken
+  storage_damaged,  // the storage block the counters chose failed it; the sound one is taken
+};
+struct BlockChoice {
+  uint32_t generalBase = 0;
+  uint32_t storageOffset = STORAGE_BLOCK_START;
+  HalfReason reason = HalfReason::single_half;
+};
+// The choice select_blocks makes under the image's preference, without making it.
+BlockChoice block_choice(const SaveImage& image);
 HalfReason half_choice_reason(const SaveImage& image);
+// The copy the game itself loads: the automatic choice, whatever the preference. The editor warns when
+// the copy it shows is another one (a preferred half), or when the game would skip the newest copy.
+BlockChoice game_choice(const SaveImage& image);
+// True when the general block and the storage block on show are the ones the game loads (always for a
+// 256 KB image and for an absent one).
+bool shows_game_copy(const SaveImage& image);
 int compare_halves(uint32_t first_block_counter, uint32_t first_save_counter, uint32_t second_block_counter,
                    uint32_t second_save_counter);
+// Recomputes the CRC-16 of the current general and storage block, and of every other block whose
+// checksum held at load. A block that failed on load and is not on show keeps its bytes, so a damaged
+// copy never comes to look sound.
 void update_checksums(SaveImage& image);
 void link_storage_block(SaveImage& image);
 void image_write(SaveImage& image, const std::filesystem::path& path);

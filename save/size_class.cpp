@@ -5,6 +5,7 @@
 
 #include "save/image_events.h"
 #include "save/image_messages.h"
+#include "save/save_blocks.h"
 #include "save/save_image.h"
 
 namespace tanager {
@@ -22,8 +23,12 @@ bool allocate(SaveImage& image, std::vector<uint8_t>& bytes, std::size_t length)
   }
 }
 
-void replace_buffer(SaveImage& image, std::vector<uint8_t> bytes) {
+// The blocks keep the verdicts of the blocks they were copied from, so the block choice and the next
+// save treat a copy of a damaged block as what it is.
+void replace_buffer(SaveImage& image, std::vector<uint8_t> bytes,
+                    const std::array<BlockVerdict, BLOCK_COUNT>& verdicts) {
   image.data = std::move(bytes);
+  image.loadedBlocks = verdicts;
   image.size = static_cast<uint32_t>(image.data.size());
   image.is512k = image.size >= IMAGE_LENGTH_512K;
   select_blocks(image);
@@ -40,7 +45,8 @@ int expand_to_512k(SaveImage& image) {
   std::copy(image.data.begin(), half, bytes.begin());
   std::copy(image.data.begin(), half, bytes.begin() + HALF_LENGTH);
   std::copy(half, image.data.end(), bytes.begin() + IMAGE_LENGTH_512K);
-  replace_buffer(image, std::move(bytes));
+  const auto& first = image.loadedBlocks;
+  replace_buffer(image, std::move(bytes), {first[0], first[1], first[0], first[1]});
   return 0;
 }
 
@@ -55,7 +61,9 @@ int shrink_to_256k(SaveImage& image) {
   std::copy(general.begin(), general.end(), bytes.begin());
   std::copy(storage.begin(), storage.end(), bytes.begin() + STORAGE_BLOCK_START);
   std::copy(image.data.begin() + IMAGE_LENGTH_512K, image.data.end(), bytes.begin() + HALF_LENGTH);
-  replace_buffer(image, std::move(bytes));
+  const BlockVerdict kept_general = image.loadedBlocks[block_index(image.generalBase, false)];
+  const BlockVerdict kept_storage = image.loadedBlocks[block_index(image.storageOffset - STORAGE_BLOCK_START, true)];
+  replace_buffer(image, std::move(bytes), {kept_general, kept_storage, BlockVerdict{}, BlockVerdict{}});
   return 0;
 }
 

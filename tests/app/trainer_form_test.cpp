@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/main_window_ids.h"
+#include "base/file_io.h"
 #include "base/gbk.h"
 #include "base/le.h"
 #include "editors/item_pocket.h"
@@ -415,6 +416,22 @@ TEST_F(TrainerFormTest, ARealSaveShowsItsTrainerAndSavesUnchanged) {
   });
   EXPECT_TRUE(shell.messages().empty());
   EXPECT_EQ(read_file("platinum.sav"), original);
+}
+
+// An interrupted save left one byte of the newest copy changed: the window shows the older copy, as the
+// game loads it, and a save that changes nothing leaves the damaged copy as it was.
+TEST_F(TrainerFormTest, ARealSaveWithADamagedNewestCopyShowsTheOlderOne) {
+  std::vector<uint8_t> damaged = read_fixture("saves/platinum/rocs_Pokemon_Platinum.sav");
+  damaged[HALF_LENGTH + MONEY_OFFSET] = 0x00;  // the newest copy would show 556544
+  const std::filesystem::path copy = dir / "damaged.sav";
+  ASSERT_EQ(write_whole_file(copy, damaged), FileError::none);
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({copy});
+    EXPECT_EQ(window.text(id::MONEY), "556559");
+    click(window, id::SAVE);
+  });
+  EXPECT_TRUE(shell.messages().empty());
+  EXPECT_EQ(read_file("damaged.sav"), damaged);
 }
 
 }  // namespace

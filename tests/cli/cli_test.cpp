@@ -1,10 +1,12 @@
 // tanager-cli run as a person or a script runs it: its output, its exit status, and the files it writes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "base/le.h"
 #include "monster/monster_record.h"
+#include "save/save_blocks.h"
 #include "save/save_image.h"
 #include "tests/cli/cli_session.h"
 #include "tests/testkit/image_builder.h"
@@ -72,26 +74,60 @@ TEST_F(CliTest, InfoTellsTheHalvesTheChoiceAndTheTrainerOfARealSave) {
   EXPECT_EQ(json.out.find("crc_ok\":false"), std::string::npos);
 }
 
-TEST_F(CliTest, InfoFollowsTheHalfOptionAndWarnsWhenTheActiveCopyIsDamaged) {
+// One byte of the newest general block changed (the money's lowest byte): the game loads the older copy.
+std::vector<uint8_t> damaged_newest() {
   std::vector<uint8_t> damaged = bytes_of(PLATINUM);
-  damaged[HALF_LENGTH + 0x100] ^= 0xFF;  // inside the active (second) general block
-  write_bytes(dir / "damaged.sav", damaged);
+  damaged[HALF_LENGTH + 0x7C] = 0x00;
+  return damaged;
+}
 
-  const CliRun first = cli("info --json --half 1 " + q(dir / "damaged.sav"));
-  EXPECT_NE(first.out.find("\"general_base\":0,"), std::string::npos);
-  EXPECT_NE(first.out.find("\"active_reason\":\"preference\""), std::string::npos);
+TEST_F(CliTest, InfoShowsTheCopyTheGameLoadsAndWarnsWhenTheHalfOptionTakesAnother) {
+  write_bytes(dir / "damaged.sav", damaged_newest());
 
-  const CliRun warned = cli("info " + q(dir / "damaged.sav"));
-  EXPECT_EQ(warned.status, 0);
-  EXPECT_NE(warned.out.find("(MISMATCH)"), std::string::npos);
-  EXPECT_NE(warned.out.find("warning: the active half's general block fails its checksum while the other half's passes"),
+  const CliRun text = cli("info " + q(dir / "damaged.sav"));
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("(MISMATCH)"), std::string::npos);
+  EXPECT_NE(text.out.find("active half: 1 (the newer half's general block is damaged, so the game loads this one); "
+                          "current storage block: half 2"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("money 556559"), std::string::npos);
+  EXPECT_EQ(text.out.find("warning"), std::string::npos);
+  const CliRun json = cli("info --json " + q(dir / "damaged.sav"));
+  EXPECT_NE(json.out.find("\"general_base\":0,\"storage_offset\":315180,\"active_reason\":\"newest_damaged\""),
+            std::string::npos)
+      << json.out;
+
+  const CliRun second = cli("info --json --half 2 " + q(dir / "damaged.sav"));
+  EXPECT_NE(second.out.find("\"general_base\":262144,"), std::string::npos);
+  EXPECT_NE(second.out.find("\"active_reason\":\"preference\""), std::string::npos);
+  EXPECT_NE(second.out.find("\"money\":556544"), std::string::npos);
+  EXPECT_NE(second.out.find("\"warnings\":[\"the active half's general block fails its checksum or footer while the "
+                            "other half's passes"),
+            std::string::npos)
+      << second.out;
+}
+
+// A half whose checksum holds but whose footer is another game's is no sound copy either.
+TEST_F(CliTest, InfoTellsAFooterThatIsNotPlatinumsFromASoundOne) {
+  std::vector<uint8_t> signed_wrong = bytes_of(PLATINUM);
+  write_u32(signed_wrong, HALF_LENGTH + 0xCF24, 0x20060624);  // the newest general block's signature
+  write_bytes(dir / "signature.sav", signed_wrong);
+  EXPECT_NE(cli("info --json " + q(dir / "signature.sav")).out.find("\"active_reason\":\"newest_damaged\""),
             std::string::npos);
+
+  std::vector<uint8_t> storage = bytes_of(PLATINUM);
+  storage[STORAGE_BLOCK_START + 0x10] ^= 1;  // the first half's storage block, which the newest half names
+  write_bytes(dir / "storage.sav", storage);
+  const CliRun run = cli("info " + q(dir / "storage.sav"));
+  EXPECT_NE(run.out.find("active half: 2 (the storage block its counter names is damaged, so the game loads the "
+                         "other); current storage block: half 2"),
+            std::string::npos)
+      << run.out;
 }
 
 TEST_F(CliTest, CheckGivesOneVerdictLinePerFileAndFailsUnlessAllAreSound) {
-  std::vector<uint8_t> damaged = bytes_of(PLATINUM);
-  damaged[HALF_LENGTH + 0x100] ^= 0xFF;
-  write_bytes(dir / "damaged.sav", damaged);
+  write_bytes(dir / "damaged.sav", damaged_newest());
   std::vector<uint8_t> unlinked = bytes_of(PLATINUM);
   write_u32(unlinked, STORAGE_BLOCK_START + STORAGE_SAVE_COUNTER, 7);  // the footer word lies outside the CRC
   write_bytes(dir / "unlinked.sav", unlinked);
@@ -103,30 +139,45 @@ TEST_F(CliTest, CheckGivesOneVerdictLinePerFileAndFailsUnlessAllAreSound) {
                       q(dir / "short.sav") + " " + q(dir / "missing.sav") + " " + q(dir / "folder.sav"));
   EXPECT_EQ(run.status, 1);
   const std::string expected = PLATINUM + ": OK\n" + (dir / "damaged.sav").string() +
-                               ": half 2 general block checksum 0x635A != " ;
+                               ": half 2 general block checksum 0x635A != 0x";
   EXPECT_EQ(run.out.substr(0, expected.size()), expected);
-  EXPECT_NE(run.out.find("; active copy damaged while the other is sound\n"), std::string::npos);
   EXPECT_NE(run.out.find((dir / "unlinked.sav").string() + ": storage block not linked to the active half\n"),
             std::string::npos);
   EXPECT_NE(run.out.find((dir / "short.sav").string() + ": shorter than a save (262143 bytes)\n"), std::string::npos);
   EXPECT_NE(run.out.find((dir / "missing.sav").string() + ": no such file\n"), std::string::npos);
   EXPECT_NE(run.out.find((dir / "folder.sav").string() + ": is a folder, not a save\n"), std::string::npos);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 6);
 }
 
-TEST_F(CliTest, FixWritesTheBytesOfTheEditorsSave) {
-  std::vector<uint8_t> damaged = bytes_of(PLATINUM);
-  damaged[HALF_LENGTH + 0x100] ^= 0xFF;
-  damaged[0x100] ^= 0x55;
-  write_bytes(dir / "damaged.sav", damaged);
-  const auto expected = editor_save(dir / "damaged.sav", dir / "editor.sav");
+std::string hex16(uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", value);
+  return text;
+}
 
-  EXPECT_EQ(cli("fix " + q(dir / "damaged.sav") + " -o " + q(dir / "fixed.sav")).status, 0);
+TEST_F(CliTest, FixMakesEverySumRightAndSaysWhichItChanged) {
+  std::vector<uint8_t> damaged = damaged_newest();
+  damaged[STORAGE_BLOCK_START + 0x100] ^= 0x55;
+  write_bytes(dir / "damaged.sav", damaged);
+  std::vector<uint8_t> expected = damaged;
+  for (std::size_t block = 0; block < BLOCK_COUNT; ++block) {
+    write_u16(expected, block_start(block) + block_layout(block).crc, computed_block_crc(damaged, block));
+  }
+
+  const CliRun run = cli("fix " + q(dir / "damaged.sav") + " -o " + q(dir / "fixed.sav"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "half 1 storage block checksum 0x4120 -> " + hex16(computed_block_crc(damaged, 1)) +
+                         "\nhalf 2 general block checksum 0x635A -> " + hex16(computed_block_crc(damaged, 2)) + "\n");
   EXPECT_EQ(bytes_of(dir / "fixed.sav"), expected);
   EXPECT_EQ(bytes_of(dir / "damaged.sav"), damaged) << "-o leaves the source alone";
   EXPECT_EQ(cli("check " + q(dir / "fixed.sav")).status, 0);
 
   EXPECT_EQ(cli("fix " + q(dir / "damaged.sav")).status, 0);
   EXPECT_EQ(bytes_of(dir / "damaged.sav"), expected) << "without -o the file is fixed in place";
+  const CliRun again = cli("fix " + q(dir / "damaged.sav"));
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out, "") << "a sound save has nothing to fix";
+  EXPECT_EQ(bytes_of(dir / "damaged.sav"), expected);
 }
 
 TEST_F(CliTest, ConvertGoesBothWaysAsTheEditorDoes) {

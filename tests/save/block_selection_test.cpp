@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "save/save_blocks.h"
 #include "tests/testkit/image_builder.h"
 
 namespace tanager {
@@ -124,6 +125,115 @@ TEST(HalfChoiceReason, SaysWhichRuleChoseTheHalf) {
   for (const Case& c : cases) {
     EXPECT_EQ(half_choice_reason(c.builder.image(c.preference)), c.reason) << static_cast<int>(c.reason);
   }
+}
+
+}  // namespace
+}  // namespace tanager
+
+namespace tanager {
+namespace {
+
+using testkit::Half;
+using testkit::ImageBuilder;
+
+// Block indices in file order.
+constexpr uint32_t FIRST_GENERAL_BLOCK = 0, FIRST_STORAGE_BLOCK = 1, SECOND_GENERAL_BLOCK = 2, SECOND_STORAGE_BLOCK = 3;
+
+// How a block fails the game's test: its data no longer gives its sum, or one footer word is wrong.
+enum class Damage { data, size, signature, block_id };
+
+struct DamageCase {
+  const char* name;
+  std::vector<std::pair<uint32_t, Damage>> damage;
+  int preference;
+  uint32_t general_base;
+  uint32_t storage_offset;
+  HalfReason reason;
+  bool shows_game_copy;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
+class DamagedBlocks : public testing::TestWithParam<DamageCase> {};
+
+// A sound save as the game leaves it after saving the general block twice and the boxes once: the
+// second half is newer, and its general block's counter is in the first half's storage footer.
+TEST_P(DamagedBlocks, LoseToSoundOnesAsTheGameDecides) {
+  const DamageCase& c = GetParam();
+  ImageBuilder builder = ImageBuilder()
+                             .footers(Half::first)
+                             .footers(Half::second)
+                             .counters(Half::first, 5, 0)
+                             .counters(Half::second, 6, 0)
+                             .storage_counter(Half::first, 6)
+                             .storage_counter(Half::second, 5)
+                             .checksums();
+  for (const auto& [block, damage] : c.damage) {
+    const BlockLayout& layout = block_layout(block);
+    const uint32_t start = block_start(block);
+    switch (damage) {
+      case Damage::data: builder.u8(start + 0x10, 0x5A); break;
+      case Damage::size: builder.u32(start + layout.size, layout.length + 4); break;
+      case Damage::signature: builder.u32(start + layout.signature, 0x20060624); break;
+      case Damage::block_id: builder.u16(start + layout.block_id, layout.id + 2); break;
+    }
+  }
+  const SaveImage image = builder.image(c.preference);
+  EXPECT_EQ(image.generalBase, c.general_base);
+  EXPECT_EQ(image.storageOffset, c.storage_offset);
+  EXPECT_EQ(half_choice_reason(image), c.reason);
+  EXPECT_EQ(shows_game_copy(image), c.shows_game_copy);
+  if (c.shows_game_copy) {
+    EXPECT_EQ(game_choice(image).generalBase, image.generalBase);
+  } else {
+    EXPECT_NE(game_choice(image).generalBase, image.generalBase);
+  }
+}
+
+constexpr uint32_t FIRST_STORAGE_OFFSET = STORAGE_BLOCK_START;
+constexpr uint32_t SECOND_STORAGE_OFFSET = HALF_LENGTH + STORAGE_BLOCK_START;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedBlocks,
+    testing::Values(
+        DamageCase{"sound", {}, HALF_AUTO, HALF_LENGTH, FIRST_STORAGE_OFFSET, HalfReason::newer_counter, true},
+        DamageCase{"newest_general_data", {{SECOND_GENERAL_BLOCK, Damage::data}}, HALF_AUTO, 0,
+                   SECOND_STORAGE_OFFSET, HalfReason::newest_damaged, true},
+        DamageCase{"newest_general_size", {{SECOND_GENERAL_BLOCK, Damage::size}}, HALF_AUTO, 0,
+                   SECOND_STORAGE_OFFSET, HalfReason::newest_damaged, true},
+        DamageCase{"newest_general_signature", {{SECOND_GENERAL_BLOCK, Damage::signature}}, HALF_AUTO, 0,
+                   SECOND_STORAGE_OFFSET, HalfReason::newest_damaged, true},
+        DamageCase{"newest_general_block_id", {{SECOND_GENERAL_BLOCK, Damage::block_id}}, HALF_AUTO, 0,
+                   SECOND_STORAGE_OFFSET, HalfReason::newest_damaged, true},
+        DamageCase{"older_general_damaged", {{FIRST_GENERAL_BLOCK, Damage::data}}, HALF_AUTO, HALF_LENGTH,
+                   FIRST_STORAGE_OFFSET, HalfReason::newer_counter, true},
+        DamageCase{"both_generals_damaged_counters_decide",
+                   {{FIRST_GENERAL_BLOCK, Damage::signature}, {SECOND_GENERAL_BLOCK, Damage::data}}, HALF_AUTO,
+                   HALF_LENGTH, FIRST_STORAGE_OFFSET, HalfReason::newer_counter, true},
+        DamageCase{"matching_storage_damaged", {{FIRST_STORAGE_BLOCK, Damage::data}}, HALF_AUTO, HALF_LENGTH,
+                   SECOND_STORAGE_OFFSET, HalfReason::storage_damaged, true},
+        DamageCase{"matching_storage_footer_wrong", {{FIRST_STORAGE_BLOCK, Damage::block_id}}, HALF_AUTO,
+                   HALF_LENGTH, SECOND_STORAGE_OFFSET, HalfReason::storage_damaged, true},
+        DamageCase{"other_storage_damaged", {{SECOND_STORAGE_BLOCK, Damage::data}}, HALF_AUTO, HALF_LENGTH,
+                   FIRST_STORAGE_OFFSET, HalfReason::newer_counter, true},
+        DamageCase{"both_storages_damaged_counters_decide",
+                   {{FIRST_STORAGE_BLOCK, Damage::data}, {SECOND_STORAGE_BLOCK, Damage::size}}, HALF_AUTO,
+                   HALF_LENGTH, FIRST_STORAGE_OFFSET, HalfReason::newer_counter, true},
+        // A chosen half is the user's: it is shown, with the storage block its counter names, though the
+        // game loads another copy.
+        DamageCase{"preferred_damaged_half", {{SECOND_GENERAL_BLOCK, Damage::data}}, HALF_SECOND, HALF_LENGTH,
+                   FIRST_STORAGE_OFFSET, HalfReason::preference, false},
+        DamageCase{"preferred_older_half", {}, HALF_FIRST, 0, SECOND_STORAGE_OFFSET, HalfReason::preference, false},
+        DamageCase{"preferred_half_the_game_loads", {}, HALF_SECOND, HALF_LENGTH, FIRST_STORAGE_OFFSET,
+                   HalfReason::preference, true}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST(DamagedBlocks, OneHalfImageHasOnlyItsOwnBlocks) {
+  const SaveImage image = ImageBuilder(IMAGE_LENGTH_512K - 1).footers(Half::first).checksums().image(HALF_SECOND);
+  EXPECT_EQ(half_choice_reason(image), HalfReason::single_half);
+  EXPECT_TRUE(shows_game_copy(image));
+  EXPECT_TRUE(image.loadedBlocks[FIRST_GENERAL_BLOCK].valid && image.loadedBlocks[FIRST_STORAGE_BLOCK].valid);
+  EXPECT_FALSE(image.loadedBlocks[SECOND_GENERAL_BLOCK].checksumHeld || image.loadedBlocks[SECOND_GENERAL_BLOCK].valid);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/le.h"
+#include "save/save_blocks.h"
 #include "tests/testkit/image_builder.h"
 
 namespace tanager {
@@ -26,13 +29,15 @@ constexpr BlockSum SECOND_STORAGE{SECOND + STORAGE_BLOCK_START + STORAGE_CRC, SE
                                   STORAGE_CHECKED_LENGTH};
 
 TEST(UpdateChecksums, SumsEveryBlockOfBothHalvesWhateverIsActive) {
-  // Second half active, current storage block in the first: all four sums are still written.
+  // Second half active, current storage block in the first: all four sums are written once every block
+  // counts as sound (as in an image the editor made).
   SaveImage image = ImageBuilder()
                         .pattern_from(0)
                         .counters(Half::first, 1, 0)
                         .counters(Half::second, 2, 0)
                         .storage_counter(Half::first, 2)
                         .image();
+  trust_every_block(image);
   ASSERT_EQ(image.generalBase, SECOND);
   const std::vector<uint8_t> before = image.data;
   update_checksums(image);
@@ -67,11 +72,57 @@ TEST(UpdateChecksums, SumRangesEndBeforeTheFooters) {
 TEST(UpdateChecksums, OneHalfImageSumsOnlyTheFirstHalf) {
   // One byte short of two halves: the second half's sum places exist but are carried bytes.
   SaveImage image = ImageBuilder(IMAGE_LENGTH_512K - 1).pattern_from(0).image();
+  trust_every_block(image);
   const std::vector<uint8_t> before = image.data;
   update_checksums(image);
   EXPECT_EQ(read_u16(image.data, FIRST_GENERAL.crc_at), sum_of(before, 0, GENERAL_CHECKED_LENGTH));
   EXPECT_EQ(read_u16(image.data, SECOND_GENERAL.crc_at), read_u16(before, SECOND_GENERAL.crc_at));
   EXPECT_EQ(read_u16(image.data, SECOND_STORAGE.crc_at), read_u16(before, SECOND_STORAGE.crc_at));
+}
+
+// After an interrupted save the game skips a block whose sum fails; summing it would make the game load
+// it. Only the blocks on show (which carry the user's edits) and those that were sound are summed.
+TEST(UpdateChecksums, ADamagedBlockNotOnShowKeepsItsBytes) {
+  // Second half newer; its general block and the first half's storage block are current.
+  const ImageBuilder sound = ImageBuilder()
+                                 .footers(Half::first)
+                                 .footers(Half::second)
+                                 .counters(Half::first, 5, 0)
+                                 .counters(Half::second, 6, 0)
+                                 .storage_counter(Half::first, 6)
+                                 .storage_counter(Half::second, 5)
+                                 .checksums();
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> damaged;  // blocks whose data no longer matches their sum at load
+    std::vector<uint32_t> kept;     // blocks whose sum the save must leave as it was
+    int preference = HALF_AUTO;
+  };
+  const Case cases[] = {
+      {"sound", {}, {}},
+      {"other general damaged", {0}, {0}},
+      {"other storage damaged", {3}, {3}},
+      {"both others damaged", {0, 3}, {0, 3}},
+      // The blocks on show are summed whatever they were: the user sees them and may have edited them.
+      {"damaged general chosen by hand", {2}, {}, HALF_SECOND},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImageBuilder builder = sound;
+    for (const uint32_t block : c.damaged) builder.u8(block_start(block) + 0x10, 0x5A);
+    SaveImage image = builder.image(c.preference);
+    ASSERT_TRUE(block_is_current(image, 2) && block_is_current(image, 1));
+    // An edit in every block, as an editor's OK makes one in the blocks on show.
+    for (std::size_t block = 0; block < BLOCK_COUNT; ++block) image.data[block_start(block) + 0x20] ^= 1;
+    const std::vector<uint8_t> before = image.data;
+    update_checksums(image);
+    for (std::size_t block = 0; block < BLOCK_COUNT; ++block) {
+      const bool kept = std::find(c.kept.begin(), c.kept.end(), block) != c.kept.end();
+      EXPECT_EQ(stored_block_crc(image.data, block),
+                kept ? stored_block_crc(before, block) : computed_block_crc(image.data, block))
+          << "block " << block;
+    }
+  }
 }
 
 struct LinkCase {

@@ -10,6 +10,7 @@
 #include "base/gbk.h"
 #include "base/le.h"
 #include "save/image_messages.h"
+#include "save/save_blocks.h"
 #include "tests/testkit/file_size_limit.h"
 #include "tests/testkit/image_builder.h"
 #include "tests/testkit/image_recorders.h"
@@ -52,6 +53,14 @@ void expect_blank_without_path(const SaveImage& image) {
   EXPECT_EQ(image.size, IMAGE_LENGTH_512K);
   EXPECT_TRUE(image.is512k);
   EXPECT_EQ(image.path, "");
+}
+
+// The blocks the image shows carry fresh sums in these bytes.
+void expect_current_sums_valid(const SaveImage& image, const std::vector<uint8_t>& bytes) {
+  for (std::size_t block = 0; block < block_count(image); ++block) {
+    if (!block_is_current(image, block)) continue;
+    EXPECT_EQ(stored_block_crc(bytes, block), computed_block_crc(bytes, block)) << block;
+  }
 }
 
 void expect_sums_valid(const std::vector<uint8_t>& bytes, uint32_t half) {
@@ -144,7 +153,8 @@ TEST(ImageLoad, BytesEntryLoadsLikeAFile) {
   EXPECT_EQ(w.form.calls, (Calls{"reset", "show"}));
 }
 
-// Both size classes carry whatever follows their halves; the halves get fresh sums.
+// Both size classes carry whatever follows their halves; the blocks on show get fresh sums, and the
+// others, which failed their sums when loaded, keep their bytes.
 TEST(ImageWrite, KeepsTheBytesPastTheHalves) {
   for (const uint32_t length : {300000u, 600000u}) {
     SCOPED_TRACE(length);
@@ -162,8 +172,11 @@ TEST(ImageWrite, KeepsTheBytesPastTheHalves) {
     const uint32_t carried_from = length >= IMAGE_LENGTH_512K ? IMAGE_LENGTH_512K : HALF_LENGTH;
     EXPECT_EQ(tail(written, carried_from), tail(builder.bytes(), carried_from));
     EXPECT_EQ(written, w.image.data);
-    expect_sums_valid(written, 0);
-    if (length >= IMAGE_LENGTH_512K) expect_sums_valid(written, HALF_LENGTH);
+    expect_current_sums_valid(w.image, written);
+    for (std::size_t block = 0; block < block_count(w.image); ++block) {
+      if (block_is_current(w.image, block)) continue;
+      EXPECT_EQ(stored_block_crc(written, block), stored_block_crc(builder.bytes(), block)) << block;
+    }
     EXPECT_TRUE(w.errors.messages.empty());
   }
 }
@@ -186,11 +199,12 @@ TEST(ImageWrite, SuccessTakesTheNewPathAndShowsTheForm) {
   EXPECT_EQ(files_in(dir.path()), std::vector<fs::path>{out}) << "only the target is left in the folder";
 }
 
-// What the form commits, a size conversion included, is what gets summed and written.
+// What the form commits, a size conversion included, is what gets summed and written: a sound 256 KB
+// save becomes two sound halves.
 TEST(ImageWrite, CommitsBeforeSummingAndWriting) {
   testkit::TempDir dir;
   Watched w;
-  image_load_bytes(w.image, ImageBuilder(HALF_LENGTH).bytes(), "small.sav");
+  image_load_bytes(w.image, ImageBuilder(HALF_LENGTH).checksums().bytes(), "small.sav");
   w.form.on_commit = [](SaveImage& image) {
     ASSERT_EQ(expand_to_512k(image), 0);
     image.general()[0x78] = 0x5A;
@@ -217,8 +231,7 @@ TEST(ImageWrite, TargetThatCannotBeCreatedKeepsPathAndShowsNothing) {
   EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_CANNOT_OPEN)});
   EXPECT_EQ(w.image.path, "kept.sav");
   EXPECT_EQ(w.form.calls, Calls{"commit"});
-  expect_sums_valid(w.image.data, 0);  // committed and summed all the same
-  expect_sums_valid(w.image.data, HALF_LENGTH);
+  expect_current_sums_valid(w.image, w.image.data);  // committed and summed all the same
 }
 
 TEST(ImageWrite, FailedWriteLeavesTheOldFileAndTheOldPath) {

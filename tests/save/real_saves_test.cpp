@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/file_io.h"
 #include "base/le.h"
+#include "save/save_blocks.h"
 #include "tests/testkit/image_recorders.h"
 #include "tests/testkit/testkit.h"
 
@@ -58,6 +60,37 @@ TEST(PlatinumSave, LoadAndWriteUnchangedGivesTheSameBytes) {
   // The link wrote the counter that was already there.
   EXPECT_EQ(read_u32(image.storage(), STORAGE_SAVE_COUNTER), footer_before);
   EXPECT_EQ(read_whole_file((dir / "copy.sav").string()).bytes, testkit::read_fixture(PLATINUM));
+}
+
+// One byte of the newest general block changed, as an interrupted save leaves it: the game loads the
+// older copy, and so does the editor; saving never gives the damaged block a valid sum.
+TEST(PlatinumSave, DamagedNewestCopyGivesWayToTheOlderOne) {
+  constexpr uint32_t MONEY = 0x7C;
+  testkit::TempDir dir;
+  std::vector<uint8_t> damaged = testkit::read_fixture(PLATINUM);
+  damaged[HALF_LENGTH + MONEY] = 0x00;  // 556559 would read 556544
+  ASSERT_TRUE(write_whole_file(dir / "damaged.sav", damaged) == FileError::none);
+  testkit::RecordingErrors errors;
+  SaveImage image = loaded(dir / "damaged.sav", errors);
+  EXPECT_EQ(image.generalBase, 0u);
+  // The older general block's counter is in the second half's storage footer.
+  EXPECT_EQ(image.storageOffset, HALF_LENGTH + STORAGE_BLOCK_START);
+  EXPECT_EQ(half_choice_reason(image), HalfReason::newest_damaged);
+  EXPECT_TRUE(shows_game_copy(image));
+  EXPECT_EQ(read_u32(image.general(), MONEY), 556559u);
+
+  image_write(image, dir / "unchanged.sav");
+  EXPECT_EQ(read_whole_file(dir / "unchanged.sav").bytes, damaged) << "load and save change nothing";
+
+  write_u32(image.general(), MONEY, 123456);
+  image_write(image, dir / "edited.sav");
+  const std::vector<uint8_t> edited = read_whole_file(dir / "edited.sav").bytes;
+  EXPECT_EQ(read_u32(edited, MONEY), 123456u);
+  EXPECT_EQ(stored_block_crc(edited, 0), computed_block_crc(edited, 0));
+  // The damaged block keeps its bytes and its stale sum.
+  EXPECT_TRUE(std::equal(edited.begin() + HALF_LENGTH, edited.begin() + HALF_LENGTH + GENERAL_BLOCK_LENGTH,
+                         damaged.begin() + HALF_LENGTH));
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 // Saves of the other games of the generation have other layouts; they load, and are summed and written

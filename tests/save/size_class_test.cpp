@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "save/save_blocks.h"
 #include "tests/testkit/image_builder.h"
 
 namespace tanager {
@@ -64,6 +65,32 @@ TEST(SizeClass, ExpandThenShrinkGivesTheOriginalBack) {
   ASSERT_EQ(expand_to_512k(image), 0);
   ASSERT_EQ(shrink_to_256k(image), 0);
   EXPECT_EQ(image.data, original.data);
+}
+
+// A copy keeps the verdict of the block it was copied from: a damaged 256 KB save grows into a second
+// half whose stale sums a save leaves alone, and a shrunk image keeps the verdicts of the blocks kept.
+TEST(SizeClass, CopiedBlocksKeepTheirVerdicts) {
+  SaveImage damaged = ImageBuilder(HALF_LENGTH).footers(Half::first).checksums().u8(0x10, 1).image();
+  ASSERT_TRUE(damaged.loadedBlocks[1].valid);
+  ASSERT_FALSE(damaged.loadedBlocks[0].checksumHeld);
+  ASSERT_EQ(expand_to_512k(damaged), 0);
+  EXPECT_FALSE(damaged.loadedBlocks[2].checksumHeld);
+  EXPECT_TRUE(damaged.loadedBlocks[3].valid);
+  const std::vector<uint8_t> grown = damaged.data;
+  update_checksums(damaged);
+  EXPECT_EQ(stored_block_crc(damaged.data, 0), computed_block_crc(damaged.data, 0)) << "on show";
+  EXPECT_EQ(stored_block_crc(damaged.data, 2), stored_block_crc(grown, 2)) << "the damaged copy";
+
+  SaveImage two = ImageBuilder()
+                      .footers(Half::second)
+                      .counters(Half::second, 4, 0)
+                      .storage_counter(Half::second, 4)
+                      .checksums()
+                      .image();
+  ASSERT_EQ(two.generalBase, HALF_LENGTH);
+  ASSERT_EQ(shrink_to_256k(two), 0);
+  EXPECT_TRUE(two.loadedBlocks[0].valid && two.loadedBlocks[1].valid);
+  EXPECT_FALSE(two.loadedBlocks[2].checksumHeld || two.loadedBlocks[3].checksumHeld);
 }
 
 TEST(SizeClass, WrongClassOrNoImageIsRefusedUnchanged) {

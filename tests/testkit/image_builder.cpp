@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/le.h"
+#include "save/save_blocks.h"
 
 namespace tanager::testkit {
 
@@ -79,8 +80,19 @@ ImageBuilder& ImageBuilder::pattern_from(uint32_t offset, uint8_t seed) {
 
 ImageBuilder& ImageBuilder::checksums() {
   SaveImage sums = image();
+  trust_every_block(sums);
   update_checksums(sums);
   bytes_ = std::move(sums.data);
+  return *this;
+}
+
+ImageBuilder& ImageBuilder::footers(Half half) {
+  for (const BlockLayout* layout : {&GENERAL_LAYOUT, &STORAGE_LAYOUT}) {
+    const uint32_t start = static_cast<uint32_t>(half) + layout->start;
+    u32(start + layout->size, layout->length);
+    u32(start + layout->signature, BLOCK_SIGNATURE);
+    u16(start + layout->block_id, layout->id);
+  }
   return *this;
 }
 
@@ -91,6 +103,7 @@ SaveImage ImageBuilder::image(int half_preference) const {
   result.size = static_cast<uint32_t>(bytes_.size());
   result.is512k = result.size >= IMAGE_LENGTH_512K;
   result.halfPreference = half_preference;
+  note_loaded_blocks(result);
   select_blocks(result);
   return result;
 }

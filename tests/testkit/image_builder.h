@@ -44,9 +44,13 @@ class ImageBuilder {
   ImageBuilder& pattern_from(uint32_t offset, uint8_t seed = 1);
   // The CRCs of both blocks of every half the length holds.
   ImageBuilder& checksums();
+  // The footer words the game checks (size, signature, block id) of both blocks of a half, as Platinum
+  // writes them; a block then passes the game's test once its checksum is right too.
+  ImageBuilder& footers(Half half);
 
   const std::vector<uint8_t>& bytes() const { return bytes_; }
-  // A present image of these bytes with its blocks selected under the preference; no hooks.
+  // A present image of these bytes, its blocks judged as a load judges them and selected under the
+  // preference; no hooks.
   SaveImage image(int half_preference = HALF_AUTO) const;
   void write_to(const std::filesystem::path& file) const;
 
