@@ -73,13 +73,23 @@ void show_number(ui::Dialog& window, std::span<const uint8_t> general, const Num
   window.set_uint(field.edit, read_number(general, field));
 }
 
-void commit_number(const ui::Dialog& window, std::span<uint8_t> general, const NumberField& field) {
-  const uint32_t value = std::min(window.get_uint_or_zero(field.edit), field.max);
-  switch (field.width) {
-    case 1: write_u8(general, field.offset, static_cast<uint8_t>(value)); break;
-    case 2: write_u16(general, field.offset, static_cast<uint16_t>(value)); break;
-    default: write_u32(general, field.offset, value); break;
+void write_number(std::span<uint8_t> general, uint32_t offset, int width, uint32_t value) {
+  switch (width) {
+    case 1: write_u8(general, offset, static_cast<uint8_t>(value)); break;
+    case 2: write_u16(general, offset, static_cast<uint16_t>(value)); break;
+    default: write_u32(general, offset, value); break;
   }
+}
+
+void commit_number(const ui::Dialog& window, std::span<uint8_t> general, const NumberField& field) {
+  write_number(general, field.offset, field.width, std::min(window.get_uint_or_zero(field.edit), field.max));
+}
+
+// A coordinate the game also keeps at `copy`: the copy follows the form only when the person changed the
+// coordinate, so a save whose two places differ keeps them as they were.
+void commit_coordinate(const ui::Dialog& window, std::span<uint8_t> general, const NumberField& field, uint32_t copy) {
+  commit_number(window, general, field);
+  if (window.touched(field.edit)) write_number(general, copy, field.width, read_number(general, field));
 }
 
 // A name of the general block in game text, shown as GBK in one edit.
@@ -96,7 +106,10 @@ void show_name(ui::Dialog& window, std::span<const uint8_t> general, const NameF
   window.set_text(field.edit, game_text_to_gbk(general.subspan(field.offset, field.size)));
 }
 
+// A name whose codes have no exact way through the edit (an unknown code, the bytes after its end)
+// would change on every save, so it is written only when the person changed it.
 void commit_name(const ui::Dialog& window, std::span<uint8_t> general, const NameField& field) {
+  if (!window.touched(field.edit)) return;
   gbk_to_game_text(general.subspan(field.offset, field.size), window.text(field.edit), NAME_FILL);
 }
 
@@ -131,6 +144,19 @@ void show_check(ui::Dialog& window, std::span<const uint8_t> general, int check_
 void commit_check(const ui::Dialog& window, std::span<uint8_t> general, int check_box, uint32_t offset) {
   write_u8(general, offset, window.checked(check_box) ? 1 : 0);
 }
+
+// The game keeps the national Pokédex flag in the trainer's info too; the bit follows the box when the
+// person clicked it, and the other bits stay.
+void commit_national_pokedex(const ui::Dialog& window, std::span<uint8_t> general) {
+  commit_check(window, general, id::NATIONAL_POKEDEX, NATIONAL_POKEDEX);
+  if (!window.touched(id::NATIONAL_POKEDEX)) return;
+  const uint8_t flags = read_u8(general, TRAINER_INFO_FLAGS);
+  write_u8(general, TRAINER_INFO_FLAGS,
+           window.checked(id::NATIONAL_POKEDEX) ? flags | NATIONAL_POKEDEX_BIT : flags & ~NATIONAL_POKEDEX_BIT);
+}
+
+// The controls whose values a commit writes only when the person changed them; a show starts them afresh.
+constexpr int FIELDS_WRITTEN_WHEN_TOUCHED[] = {id::TRAINER_NAME, id::RIVAL_NAME, id::X, id::Y, id::NATIONAL_POKEDEX};
 
 void convert_size_class(const ui::Dialog& window, SaveImage& image) {
   if (window.checked(id::SIZE_256K) && image.is512k) {
@@ -189,6 +215,7 @@ void TrainerForm::show_main_form(SaveImage& image) {
   window.enable(id::SIZE_512K, true);
   window.select_radio(image.is512k ? id::SIZE_512K : id::SIZE_256K);
 
+  for (const int control : FIELDS_WRITTEN_WHEN_TOUCHED) window.clear_touched(control);
   const std::span<const uint8_t> general = image.general();
   refresh_slot_labels(window, -1, 0, 0, general, party_labels_, errors_);
   show_number(window, general, TRAINER_ID_FIELD);
@@ -234,10 +261,10 @@ void TrainerForm::commit_main_form(SaveImage& image) {
 
   general = image.general();
   commit_check(window, general, id::POKEDEX, POKEDEX_OBTAINED);
-  commit_check(window, general, id::NATIONAL_POKEDEX, NATIONAL_POKEDEX);
+  commit_national_pokedex(window, general);
   commit_number(window, general, MAP_FIELD);
-  commit_number(window, general, POSITION_X_FIELD);
-  commit_number(window, general, POSITION_Y_FIELD);
+  commit_coordinate(window, general, POSITION_X_FIELD, LOCATION_X);
+  commit_coordinate(window, general, POSITION_Y_FIELD, LOCATION_Y);
   commit_number(window, general, POSITION_Z_FIELD);
   commit_number(window, general, REPEL_STEPS_FIELD);
   commit_number(window, general, PARTY_COUNT_FIELD);

@@ -266,6 +266,81 @@ TEST_F(TrainerFormTest, StoresNamesGenderAndPokedex) {
   EXPECT_EQ(read_u8(file, 0x1643), 1);
 }
 
+// A name holding codes the edit cannot give back (an unknown code, bytes after its end that are not
+// the fill) keeps its bytes until the person changes it.
+TEST_F(TrainerFormTest, NamesAreWrittenOnlyWhenThePersonChangedThem) {
+  constexpr uint16_t name[] = {0x012B, 0x0001, 0x0112, 0x0113, 0xFFFF, 0x4242, 0x4343, 0x4444};
+  ImageBuilder image;
+  for (uint32_t i = 0; i < std::size(name); ++i) {
+    image.general_u16(Half::first, TRAINER_NAME_OFFSET + 2 * i, name[i]);
+    image.general_u16(Half::first, RIVAL_NAME_OFFSET + 2 * i, name[i]);
+  }
+  const auto field = [](const std::vector<uint8_t>& bytes, uint32_t offset) {
+    return std::vector<uint8_t>(bytes.begin() + offset, bytes.begin() + offset + TRAINER_NAME_SIZE);
+  };
+  const auto untouched = save_after(image, [](ui::Dialog&) {});
+  EXPECT_EQ(field(untouched, TRAINER_NAME_OFFSET), field(image.bytes(), TRAINER_NAME_OFFSET));
+  EXPECT_EQ(field(untouched, RIVAL_NAME_OFFSET), field(image.bytes(), RIVAL_NAME_OFFSET));
+
+  // Typing the text the edit already shows is a change all the same.
+  const auto edited = save_after(image, [](ui::Dialog& window) {
+    type(window, id::RIVAL_NAME, window.text(id::RIVAL_NAME));
+  });
+  EXPECT_EQ(field(edited, TRAINER_NAME_OFFSET), field(image.bytes(), TRAINER_NAME_OFFSET));
+  std::vector<uint8_t> retyped(RIVAL_NAME_SIZE);
+  gbk_to_game_text(retyped, game_text_to_gbk(field(image.bytes(), RIVAL_NAME_OFFSET)), NAME_FILL);
+  EXPECT_EQ(field(edited, RIVAL_NAME_OFFSET), retyped);
+  EXPECT_NE(retyped, field(image.bytes(), RIVAL_NAME_OFFSET));
+}
+
+// A name typed before a save is written by it; the save shows the form again, so the next save of an
+// untouched form writes nothing more.
+TEST_F(TrainerFormTest, ANameTypedIsWrittenOnceAndTheMarkEndsWithTheShow) {
+  const std::string path = write_file("a.sav", ImageBuilder());
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({path});
+    type(window, id::TRAINER_NAME, gbk("Lucas"));
+    click(window, id::SAVE);
+    EXPECT_FALSE(window.touched(id::TRAINER_NAME));
+  });
+  const std::vector<uint8_t> file = read_file("a.sav");
+  EXPECT_EQ(game_text_to_gbk(std::span(file).subspan(TRAINER_NAME_OFFSET, TRAINER_NAME_SIZE)), gbk("Lucas"));
+}
+
+// The game keeps the position beside the map id as well, and the national Pokédex flag in the
+// trainer's info: both follow the form when the person changed it, and stay as they were otherwise.
+TEST_F(TrainerFormTest, PositionAndNationalPokedexAreKeptInBothPlacesTheGameReads) {
+  constexpr uint32_t LOCATION_X_OFFSET = 0x1288, LOCATION_Y_OFFSET = 0x128C, INFO_FLAGS_OFFSET = 0x85;
+  ImageBuilder image;
+  image.general_u16(Half::first, 0x287E, 6).general_u16(Half::first, 0x2882, 3);
+  image.general_u16(Half::first, LOCATION_X_OFFSET, 16).general_u16(Half::first, LOCATION_Y_OFFSET, 13);
+  image.general_u16(Half::first, LOCATION_X_OFFSET + 2, 0xABCD);  // the bytes after it stay
+  image.general_u8(Half::first, INFO_FLAGS_OFFSET, 0xF5).general_u8(Half::first, 0x1643, 0);
+
+  const auto untouched = save_after(image, [](ui::Dialog&) {});
+  EXPECT_EQ(read_u16(untouched, LOCATION_X_OFFSET), 16);
+  EXPECT_EQ(read_u16(untouched, LOCATION_Y_OFFSET), 13);
+  EXPECT_EQ(read_u8(untouched, INFO_FLAGS_OFFSET), 0xF5);
+
+  const auto moved = save_after(image, [](ui::Dialog& window) {
+    type(window, id::X, "70000");
+    type(window, id::Y, "9");
+    click(window, id::NATIONAL_POKEDEX);
+  });
+  EXPECT_EQ(read_u16(moved, 0x287E), 65535);
+  EXPECT_EQ(read_u16(moved, LOCATION_X_OFFSET), 65535);
+  EXPECT_EQ(read_u16(moved, LOCATION_X_OFFSET + 2), 0xABCD);
+  EXPECT_EQ(read_u16(moved, 0x2882), 9);
+  EXPECT_EQ(read_u16(moved, LOCATION_Y_OFFSET), 9);
+  EXPECT_EQ(read_u8(moved, 0x1643), 1);
+  EXPECT_EQ(read_u8(moved, INFO_FLAGS_OFFSET), 0xF7);
+
+  image.general_u8(Half::first, INFO_FLAGS_OFFSET, 0x02).general_u8(Half::first, 0x1643, 1);
+  const auto cleared = save_after(image, [](ui::Dialog& window) { click(window, id::NATIONAL_POKEDEX); });
+  EXPECT_EQ(read_u8(cleared, 0x1643), 0);
+  EXPECT_EQ(read_u8(cleared, INFO_FLAGS_OFFSET), 0x00);
+}
+
 TEST_F(TrainerFormTest, TheAppearanceListFollowsTheNumberAndSetsKnownNumbersOnly) {
   run([&](ui::Dialog& window) {
     EXPECT_EQ(window.entry_count(id::APPEARANCE_COMBO), 17);
