@@ -19,8 +19,10 @@ struct Run {
   uint32_t first_gbk;
 };
 
+// Where the game's own character has a GBK form the row holds it; the few the game shows that GBK lacks
+// (the card suits, ♪, the weather signs...) have a stand-in.
 constexpr Run RUNS[] = {
-    {0x0001, 1, pair(0x20, 0x20)},   // two spaces, shown as one
+    {0x0001, 1, pair(0xA1, 0xA1)},   // 　 full-width space
     {0x0002, 77, pair(0xA4, 0xA1)},  // ぁ … ろ
     {0x004F, 1, pair(0xA4, 0xEF)},   // わ
     {0x0050, 2, pair(0xA4, 0xF2)},   // をん
@@ -41,8 +43,9 @@ constexpr Run RUNS[] = {
     {0x00EC, 2, pair(0xA3, 0xA8)},   // （）
     {0x00EE, 2, pair(0xA1, 0xE1)},   // ♂♀
     {0x00F0, 1, pair(0xA3, 0xAB)},   // ＋
-    {0x00F1, 1, pair(0xA3, 0xAD)},   // －
-    {0x00F1, 1, pair(0xA8, 0x44)},   // ―
+    {0x00F1, 1, pair(0xA9, 0x60)},   // ー, the game's long vowel mark
+    {0x00F1, 1, pair(0xA3, 0xAD)},   // －, typed only
+    {0x00F1, 1, pair(0xA8, 0x44)},   // ―, typed only
     {0x00F2, 2, pair(0xA1, 0xC1)},   // ×÷
     {0x00F4, 1, pair(0xA3, 0xBD)},   // ＝
     {0x00F5, 1, pair(0xA1, 0xAB)},   // ～
@@ -72,7 +75,7 @@ constexpr Run RUNS[] = {
     {0x010F, 1, pair(0xA1, 0xC9)},   // ∩
     {0x0110, 1, pair(0xA1, 0xC8)},   // ∪
     {0x0111, 1, pair(0xC7, 0xDE)},   // 寝
-    {0x0112, 1, pair(0xA3, 0xA4)},   // ￥, only ever shown
+    {0x0112, 1, pair(0x83, 0xD2)},   // 円
     {0x011B, 3, pair(0xA1, 0xFB)},   // ←↑↓
     {0x011E, 1, pair(0xA1, 0xFA)},   // →
     {0x0120, 1, pair(0xA3, 0xA6)},   // ＆
@@ -85,12 +88,12 @@ constexpr Run RUNS[] = {
     {0x01AE, 1, 0x2E},               // .
     {0x01AF, 1, pair(0x81, 0x63)},   // 乧
     {0x01B1, 1, 0x2F},               // /
-    {0x01B2, 2, pair(0x81, 0x65)},   // 乪乫
-    {0x01B3, 1, 0x27},               // apostrophe, typed only
-    {0x01B4, 2, pair(0x81, 0x67)},   // 乬乭
+    {0x01B2, 1, pair(0xA1, 0xAE)},   // ‘
+    {0x01B3, 1, 0x27},               // apostrophe
+    {0x01B4, 2, pair(0xA1, 0xB0)},   // “”
     {0x01B5, 1, 0x22},               // double quotation mark, typed only
     {0x01B9, 2, 0x28},               // ()
-    {0x01BB, 2, pair(0x81, 0x89)},   // 亯亰
+    {0x01BB, 2, pair(0xA1, 0xE1)},   // ♂♀ (typing them gives 0x00EE and 0x00EF, whose rows come first)
     {0x01BD, 1, 0x2B},               // +
     {0x01BE, 1, 0x2D},               // -
     {0x01BF, 1, 0x2A},               // *

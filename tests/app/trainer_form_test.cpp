@@ -293,6 +293,19 @@ TEST_F(TrainerFormTest, NamesAreWrittenOnlyWhenThePersonChangedThem) {
   EXPECT_NE(retyped, field(image.bytes(), RIVAL_NAME_OFFSET));
 }
 
+// What a Japanese input method types: the long vowel mark ー and the full-width space are the game's own
+// characters, not ？.
+TEST_F(TrainerFormTest, TypedJapaneseNamesKeepTheLongVowelAndTheFullWidthSpace) {
+  const auto file = save_after(ImageBuilder(), [](ui::Dialog& window) {
+    type(window, id::TRAINER_NAME, gbk("リザードン"));
+    type(window, id::RIVAL_NAME, gbk("ジュン　Ｊ"));
+  });
+  EXPECT_EQ(read_u16(file, TRAINER_NAME_OFFSET + 4), 0x00F1);
+  EXPECT_EQ(game_text_to_gbk(std::span(file).subspan(TRAINER_NAME_OFFSET, TRAINER_NAME_SIZE)), gbk("リザードン"));
+  EXPECT_EQ(read_u16(file, RIVAL_NAME_OFFSET + 6), 0x0001);
+  EXPECT_EQ(game_text_to_gbk(std::span(file).subspan(RIVAL_NAME_OFFSET, RIVAL_NAME_SIZE)), gbk("ジュン　Ｊ"));
+}
+
 // A name typed before a save is written by it; the save shows the form again, so the next save of an
 // untouched form writes nothing more.
 TEST_F(TrainerFormTest, ANameTypedIsWrittenOnceAndTheMarkEndsWithTheShow) {

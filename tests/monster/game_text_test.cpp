@@ -77,9 +77,19 @@ TEST(GbkToGameText, Cases) {
        field_of({0x004E, 0x004F, 0x00E2, 0x0050, 0x0051, END}, NICKNAME_SIZE, 0)},
       {"apostrophe and quotation mark", "'\"", NICKNAME_SIZE, NAME_FILL,
        field_of({0x01B3, 0x01B5, END}, NICKNAME_SIZE, 0)},
-      {"shown forms of 0x01B3 and 0x01B5", gbk("乫乭"), NICKNAME_SIZE, NAME_FILL,
-       field_of({0x01B3, 0x01B5, END}, NICKNAME_SIZE, 0)},
-      {"both dashes", gbk("－―"), NICKNAME_SIZE, NAME_FILL, field_of({0x00F1, 0x00F1, END}, NICKNAME_SIZE, 0)},
+      {"the game's quotation marks", gbk("‘“”"), NICKNAME_SIZE, NAME_FILL,
+       field_of({0x01B2, 0x01B4, 0x01B5, END}, NICKNAME_SIZE, 0)},
+      {"the former stand-ins are no characters of the table", gbk("乪乫乬乭亯亰"), NICKNAME_SIZE, NAME_FILL,
+       field_of({0x00E2, 0x00E2, 0x00E2, 0x00E2, 0x00E2, 0x00E2, END}, NICKNAME_SIZE, 0)},
+      {"the long vowel mark and both dashes", gbk("ー－―"), NICKNAME_SIZE, NAME_FILL,
+       field_of({0x00F1, 0x00F1, 0x00F1, END}, NICKNAME_SIZE, 0)},
+      {"what every input method types for リザードン", gbk("リザードン"), NICKNAME_SIZE, NAME_FILL,
+       field_of({0x009B, 0x0067, 0x00F1, 0x007A, 0x00A1, END}, NICKNAME_SIZE, 0)},
+      {"full-width space", gbk("Ａ　Ｂ"), NICKNAME_SIZE, NAME_FILL,
+       field_of({0x00AC, 0x0001, 0x00AD, END}, NICKNAME_SIZE, 0)},
+      {"yen and en signs", gbk("￥円"), NICKNAME_SIZE, NAME_FILL, field_of({0x0105, 0x0112, END}, NICKNAME_SIZE, 0)},
+      {"male and female signs take the first rows", gbk("♂♀"), NICKNAME_SIZE, NAME_FILL,
+       field_of({0x00EE, 0x00EF, END}, NICKNAME_SIZE, 0)},
       {"yen sign", gbk("￥"), NICKNAME_SIZE, NAME_FILL, field_of({0x0105, END}, NICKNAME_SIZE, 0)},
       {"space", "A B", NICKNAME_SIZE, NAME_FILL, field_of({0x012B, 0x01DE, 0x012C, END}, NICKNAME_SIZE, 0)},
       {"two spaces are two characters", "  ", NICKNAME_SIZE, NAME_FILL,
@@ -155,10 +165,17 @@ TEST(GameTextToGbk, Cases) {
       {"odd field drops the half word", field_of({0x012B, 0x012C, 0x012D}, 5, 0), OUT, "AB"},
       {"line break", field_of({0x012B, 0xE000, 0x012C, END}, GIFT_TITLE_SIZE, 0xFF), OUT, "A\r\nB"},
       {"last hiragana rows", field_of({0x004E, 0x004F, 0x0050, END}, NICKNAME_SIZE, 0), OUT, gbk("ろわを")},
-      {"dash", field_of({0x00F1, END}, NICKNAME_SIZE, 0), OUT, gbk("－")},
-      {"0x01B3 and 0x01B5", field_of({0x01B3, 0x01B5, END}, NICKNAME_SIZE, 0), OUT, gbk("乫乭")},
-      {"both yen codes", field_of({0x0105, 0x0112, END}, NICKNAME_SIZE, 0), OUT, gbk("￥￥")},
-      {"code 0x0001 is one space", field_of({0x012B, 0x0001, 0x012C, END}, NICKNAME_SIZE, 0), OUT, "A B"},
+      {"long vowel mark", field_of({0x00F1, END}, NICKNAME_SIZE, 0), OUT, gbk("ー")},
+      {"a name of another language",
+       field_of({0x0130, 0x012B, 0x013C, 0x0130, 0x012F, 0x013E, 0x012D, 0x0132, 0x01B3, 0x012E, END},
+                NICKNAME_SIZE, 0),
+       OUT, "FARFETCH'D"},
+      {"NIDORAN and the female sign",
+       field_of({0x0138, 0x0133, 0x012E, 0x0139, 0x013C, 0x012B, 0x0138, 0x01BC, END}, NICKNAME_SIZE, 0), OUT,
+       gbk("NIDORAN♀")},
+      {"yen and en", field_of({0x0105, 0x0112, END}, NICKNAME_SIZE, 0), OUT, gbk("￥円")},
+      {"code 0x0001 is the full-width space", field_of({0x012B, 0x0001, 0x012C, END}, NICKNAME_SIZE, 0), OUT,
+       gbk("A　B")},
       {"space", field_of({0x01DE, END}, NICKNAME_SIZE, 0), OUT, " "},
       {"codes outside the table", field_of({0x0000, 0x0113, 0x01B0, 0x01DF, 0xE001, 0xFFFE, END}, GIFT_TITLE_SIZE, 0xFF),
        OUT, gbk(repeat("？", 6))},
@@ -184,12 +201,12 @@ TEST(GameTextToGbk, StringFormHasA2048ByteOutput) {
   // 1100 unknown codes would need 2200 bytes: the output keeps the 1023 that fit before the NUL.
   EXPECT_EQ(game_text_to_gbk(std::vector<uint8_t>(2200, 0)), gbk(repeat("？", 1023)));
   EXPECT_EQ(game_text_to_gbk(std::vector<uint8_t>{0x2B}), "");
-  EXPECT_EQ(game_text_to_gbk(field_of({0x0001, GAME_TEXT_END}, NICKNAME_SIZE, 0)), " ");
+  EXPECT_EQ(game_text_to_gbk(field_of({0x0001, GAME_TEXT_END}, NICKNAME_SIZE, 0)), gbk("　"));
 }
 
 // Every game code, shown and typed back, becomes the first code of the character it shows as: itself
-// for all rows except the two whose character an earlier row already claims, and 0x00E2 for codes the
-// table lacks.
+// for all rows except ♂ and ♀ of the other languages, whose characters the Japanese rows claim first,
+// and 0x00E2 for codes the table lacks.
 TEST(GameTextRoundTrip, EveryCodeShownAndTypedBack) {
   std::vector<bool> in_table(0x10000, false);
   for (const GameChar& row : game_char_table()) in_table[row.code] = true;
@@ -200,8 +217,8 @@ TEST(GameTextRoundTrip, EveryCodeShownAndTypedBack) {
     gbk_to_game_text(typed, shown, 0);
     uint16_t expected = static_cast<uint16_t>(code);
     if (!in_table[code]) expected = GAME_CODE_UNKNOWN;
-    if (code == 0x0001) expected = 0x01DE;
-    if (code == 0x0112) expected = 0x0105;
+    if (code == 0x01BB) expected = 0x00EE;
+    if (code == 0x01BC) expected = 0x00EF;
     ASSERT_EQ(typed, field_of({expected, GAME_TEXT_END}, 4, 0)) << std::hex << code;
     EXPECT_EQ(game_text_to_gbk(typed), shown) << std::hex << code;
   }

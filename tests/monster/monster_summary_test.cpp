@@ -71,8 +71,8 @@ TEST(MonsterSummary, RealRecordsCutFromASave) {
   for (const Case& c : {
            Case{"rocs_Pokemon_Platinum_party_slot_1_419.bin", 419, "Ollie", GENDER_MALE},
            Case{"rocs_Pokemon_Platinum_box_1_slot_1_001.bin", 1, "BULBASAUR", GENDER_MALE},
-           // The character table shows the long vowel mark as a full-width hyphen.
-           Case{"rocs_Pokemon_Platinum_box_13_slot_25_385.bin", 385, "ジラ－チ", GENDER_GENDERLESS},
+           // A Japanese name with the long vowel mark.
+           Case{"rocs_Pokemon_Platinum_box_13_slot_25_385.bin", 385, "ジラーチ", GENDER_GENDERLESS},
        }) {
     SCOPED_TRACE(c.file);
     testkit::RecordingErrors sink;
