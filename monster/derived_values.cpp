@@ -24,6 +24,8 @@ constexpr int64_t STAT_PERCENT = 100;
 constexpr int64_t HP_BONUS = 10;
 constexpr int64_t STAT_BONUS = 5;
 constexpr int64_t EFFORT_PER_POINT = 4;
+// A species of base HP 1 (Shedinja) has 1 HP at every level in the game.
+constexpr int32_t BASE_HP_OF_ONE = 1;
 
 }  // namespace
 
@@ -71,7 +73,7 @@ StatValues compute_stats(int32_t species, int32_t nature, int32_t level, const S
                          effort_values[stat] / EFFORT_PER_POINT) *
                         level / STAT_PERCENT;
     if (stat == STAT_HP) {
-      stats[stat] = static_cast<uint32_t>(raw + level + HP_BONUS);
+      stats[stat] = info.base_stats[STAT_HP] == BASE_HP_OF_ONE ? 1 : static_cast<uint32_t>(raw + level + HP_BONUS);
     } else {
       const int64_t multiplier = multipliers.multipliers[NATURE_COLUMN_OF_STAT[stat]];
       stats[stat] = static_cast<uint32_t>(((raw + STAT_BONUS) * multiplier) >> Q14_SHIFT);

@@ -67,7 +67,8 @@ inline constexpr uint8_t form_byte_with_gender(uint8_t form_byte, int gender) {
 using StatValues = std::array<uint32_t, STAT_COUNT>;  // in stat order
 
 // The six stats from the species' base stats, the nature's multipliers, the level, individual values
-// and effort values. A species not in the table has base stats 0; an unknown nature changes nothing.
+// and effort values. A species not in the table has base stats 0; an unknown nature changes nothing. A
+// species of base HP 1 has 1 HP, as in the game.
 StatValues compute_stats(int32_t species, int32_t nature, int32_t level, const StatValues& individual_values,
                          const StatValues& effort_values);
 

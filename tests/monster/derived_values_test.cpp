@@ -117,9 +117,15 @@ TEST(Stats, FollowTheBaseStatsNatureLevelAndIndividualAndEffortValues) {
 TEST(Stats, EffortCountsInQuartersAndNoSpeciesIsSpecial) {
   const StatValues perfect = {31, 31, 31, 31, 31, 31};
   const StatValues full_effort = {252, 252, 252, 252, 252, 252};
-  // Base HP 1 gets the ordinary formula: (2 + 31 + 63) + 100 + 10.
-  EXPECT_EQ(compute_stats(292, 0, 100, perfect, full_effort)[STAT_HP], 206u);
-  EXPECT_EQ(compute_stats(292, 0, 100, perfect, {3, 0, 0, 0, 0, 0})[STAT_HP], 143u);  // 3 / 4 adds nothing
+  // (90 + 31 + 0) + 100 + 10: 3 / 4 adds nothing, 4 / 4 one point.
+  EXPECT_EQ(compute_stats(1, 0, 100, perfect, {3, 0, 0, 0, 0, 0})[STAT_HP], 231u);
+  EXPECT_EQ(compute_stats(1, 0, 100, perfect, {4, 0, 0, 0, 0, 0})[STAT_HP], 232u);
+  // Shedinja's base HP of 1 gives 1 HP at every level, whatever the individual and effort values; its
+  // other stats follow the formula.
+  for (const int32_t level : {1, 50, 100}) {
+    EXPECT_EQ(compute_stats(292, 0, level, perfect, full_effort)[STAT_HP], 1u) << level;
+  }
+  EXPECT_EQ(compute_stats(292, 0, 100, perfect, full_effort)[STAT_ATTACK], 279u);
   // A species not in the table has base stats 0.
   EXPECT_EQ(compute_stats(600, 0, 100, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}),
             (StatValues{110, 5, 5, 5, 5, 5}));
