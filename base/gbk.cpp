@@ -43,13 +43,7 @@ Encoded encode(char32_t code_point) {
   return {{static_cast<char>(pair >> 8), static_cast<char>(pair & 0xFF)}, 2};
 }
 
-// One step of UTF-8 decoding: the code point (nothing for a malformed sequence) and the bytes it took.
-// A malformed sequence takes its longest valid beginning, at least one byte, so decoding resumes at the
-// next byte that could start a character.
-struct Utf8Step {
-  std::optional<char32_t> code_point;
-  std::size_t length;
-};
+}  // namespace
 
 Utf8Step next_utf8(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(text[i]); };
@@ -82,7 +76,6 @@ Utf8Step next_utf8(std::string_view text, std::size_t at) {
   return {point, length};
 }
 
-}  // namespace
 
 std::string utf8_to_gbk(std::string_view utf8) {
   std::string out;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,18 @@ std::string gbk_to_utf8(std::string_view gbk);
 
 // True when every character of the UTF-8 text has a GBK form.
 bool utf8_fits_gbk(std::string_view utf8);
+
+// One step of UTF-8 decoding: the code point at `at` (nothing for a malformed sequence) and the bytes it
+// took. A malformed sequence takes its longest valid beginning, at least one byte, so decoding resumes at
+// the next byte that could start a character. `at` must lie inside the text.
+struct Utf8Step {
+  std::optional<char32_t> code_point;
+  std::size_t length;
+};
+Utf8Step next_utf8(std::string_view text, std::size_t at);
+
+// The C0 controls, DEL and the C1 controls (U+0080-U+009F): code points that steer a terminal.
+inline bool is_control_character(char32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
 
 // Short name for the conversion of the source's own UTF-8 texts.
 inline std::string gbk(std::string_view utf8) { return utf8_to_gbk(utf8); }

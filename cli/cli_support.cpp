@@ -41,22 +41,34 @@ std::string open_failure(const std::filesystem::path& path) {
 
 namespace {
 
+void append_escape(std::string& line, unsigned char byte) {
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+  line += escaped;
+}
+
 // A control character inside a line (the game's line break in a nickname, a line feed in a file name)
-// would split the line or steer the terminal; it is shown as an escape, so every line stays one line.
+// would split the line or steer the terminal, and so would a C1 control; bytes that are no UTF-8 (a file
+// name is any bytes) would garble it. Each is shown as an escape, so every line stays one readable line.
 std::string one_line(const std::string& text) {
   std::string line;
-  for (const unsigned char c : text) {
-    if (c >= 0x20 && c != 0x7F) {
-      line += static_cast<char>(c);
-    } else if (c == '\n') {
-      line += "\\n";
-    } else if (c == '\r') {
-      line += "\\r";
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      line += escaped;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c == '\n' || c == '\r') {
+      line += c == '\n' ? "\\n" : "\\r";
+      ++at;
+      continue;
     }
+    const Utf8Step step = next_utf8(text, at);
+    const bool control = !step.code_point || is_control_character(*step.code_point);
+    for (std::size_t i = at; i < at + step.length; ++i) {
+      if (control) {
+        append_escape(line, static_cast<unsigned char>(text[i]));
+      } else {
+        line += text[i];
+      }
+    }
+    at += step.length;
   }
   return line;
 }
@@ -73,35 +85,65 @@ std::string hex16(uint16_t value) {
   return text;
 }
 
+std::string message_text(const std::string& gbk_text) {
+  std::string text = gbk_to_utf8(gbk_text);
+  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
 void StderrErrors::show_error(const std::string& gbk_text) {
   ++count_;
-  std::string text = gbk_to_utf8(gbk_text);
-  // The editor's messages end in a run of blanks and a full stop that only align them in its box.
-  while (!text.empty() && (text.back() == '.' || text.back() == ' ')) text.pop_back();
-  report(context_ + ": " + text);
+  report(context_ + ": " + message_text(gbk_text));
+}
+
+namespace {
+
+// Keeps the first of the core's messages.
+class FirstError : public ErrorSink {
+ public:
+  void show_error(const std::string& gbk_text) override {
+    if (text.empty()) text = message_text(gbk_text);
+  }
+  std::string text;
+};
+
+std::string too_large(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto length = std::filesystem::file_size(path, error);
+  return "too large to be a save (" + (error ? std::string("more than ") + std::to_string(LONGEST_SAVE_FILE)
+                                             : std::to_string(length)) +
+         " bytes)";
+}
+
+}  // namespace
+
+SaveRead read_save(const std::filesystem::path& path, std::vector<uint8_t>& buffer, int half_preference) {
+  switch (read_whole_file_into(path, buffer, LONGEST_SAVE_FILE)) {
+    case FileError::none: break;
+    case FileError::open_failed: return {std::nullopt, open_failure(path)};
+    case FileError::too_long: return {std::nullopt, too_large(path)};
+    case FileError::no_memory: return {std::nullopt, "no memory for the file"};
+    default: return {std::nullopt, "cannot read"};
+  }
+  if (buffer.size() < HALF_LENGTH) {
+    return {std::nullopt, "shorter than a save (" + std::to_string(buffer.size()) + " bytes)"};
+  }
+  SaveImage image;
+  FirstError errors;
+  image.errors = &errors;
+  image.halfPreference = half_preference;
+  image_load_bytes(image, std::move(buffer), path);
+  image.errors = nullptr;
+  if (!errors.text.empty()) return {std::nullopt, "cannot load: " + errors.text};
+  if (!image.present) return {std::nullopt, "cannot load"};
+  return {std::move(image), ""};
 }
 
 std::optional<SaveImage> load_save(const std::string& path, int half_preference) {
-  FileContent content = read_whole_file(path);
-  switch (content.error) {
-    case FileError::none: break;
-    case FileError::open_failed: report(path + ": " + open_failure(path)); return std::nullopt;
-    case FileError::no_memory: report(path + ": no memory for the file"); return std::nullopt;
-    default: report(path + ": cannot read"); return std::nullopt;
-  }
-  if (content.bytes.size() < HALF_LENGTH) {
-    report(path + ": shorter than a save (" + std::to_string(content.bytes.size()) + " bytes, at least " +
-           std::to_string(HALF_LENGTH) + " needed)");
-    return std::nullopt;
-  }
-  SaveImage image;
-  image.halfPreference = half_preference;
-  image_load_bytes(image, std::move(content.bytes), path);
-  if (!image.present) {
-    report(path + ": cannot load");
-    return std::nullopt;
-  }
-  return image;
+  std::vector<uint8_t> buffer;
+  SaveRead read = read_save(path, buffer, half_preference);
+  if (!read.image) report(path + ": " + read.problem);
+  return std::move(read.image);
 }
 
 int write_save(SaveImage& image, const std::string& source, const Arguments& arguments) {

@@ -36,6 +36,10 @@ std::string open_failure(const std::filesystem::path& path);
 // are shown as escapes (\n, \r, \xNN), so a line is always one line.
 void report(const std::string& text);
 
+// The text of one of the core's messages (GBK) in UTF-8, without the blanks and the full stop that only
+// align it in the editor's box.
+std::string message_text(const std::string& gbk_text);
+
 // Collects the core's messages (GBK) and prints them as UTF-8 lines on standard error.
 class StderrErrors : public ErrorSink {
  public:
@@ -48,8 +52,19 @@ class StderrErrors : public ErrorSink {
   int count_ = 0;
 };
 
-// Loads a save (the path as given on the command line) with the chosen half preference and selects its
-// blocks. Nothing, after one error line, when the file cannot be read or is shorter than a save.
+// A save read whole and loaded with the chosen half preference, its blocks selected, or why it could not
+// be, in the phrase `check` prints: "no such file", "too large to be a save (N bytes)", ... Whatever the
+// core reports while loading counts as a failure, so no command ever goes on with the blank image a
+// failed load leaves. A file longer than LONGEST_SAVE_FILE is not read. The file is read into `buffer`
+// (see read_whole_file_into), which the image then takes over; a caller reading many files gives the
+// image's bytes back to it.
+struct SaveRead {
+  std::optional<SaveImage> image;
+  std::string problem;  // empty when there is an image
+};
+SaveRead read_save(const std::filesystem::path& path, std::vector<uint8_t>& buffer, int half_preference = HALF_AUTO);
+
+// read_save for a command: nothing, after one error line "FILE: problem", when there is no save.
 std::optional<SaveImage> load_save(const std::string& path, int half_preference = HALF_AUTO);
 
 // Writes the image through the editor's save path (block checksums, storage link, atomic write) to the

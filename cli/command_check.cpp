@@ -4,10 +4,10 @@
 #include <atomic>
 #include <thread>
 
-#include "base/file_io.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/save_inspection.h"
+#include "cli/trainer_report.h"
 
 namespace tanager::cli {
 namespace {
@@ -15,15 +15,11 @@ namespace {
 // The verdict on one file: "OK", or what is wrong, joined by "; ". The file is read into the thread's
 // buffer, which the image borrows and gives back, so a thread reads every file into the same memory.
 std::string verdict(const std::string& path, std::vector<uint8_t>& buffer) {
-  const FileError error = read_whole_file_into(path, buffer);
-  if (error == FileError::open_failed) return open_failure(path);
-  if (error != FileError::none) return "cannot read";
-  if (buffer.size() < HALF_LENGTH) return "shorter than a save (" + std::to_string(buffer.size()) + " bytes)";
-  SaveImage image;
-  image_load_bytes(image, std::move(buffer), "");
-  const std::vector<std::string> problems =
-      image.present ? save_problems(inspect_save(image)) : std::vector<std::string>{"cannot load"};
-  buffer = std::move(image.data);
+  SaveRead read = read_save(path, buffer);
+  if (!read.image) return read.problem;
+  std::vector<std::string> problems = save_problems(inspect_save(*read.image));
+  for (std::string& place : damaged_places(*read.image)) problems.push_back(std::move(place));
+  buffer = std::move(read.image->data);
   if (problems.empty()) return "OK";
   std::string joined;
   for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;

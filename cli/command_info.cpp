@@ -118,6 +118,7 @@ int command_info(const std::vector<std::string>& words) {
   const TrainerReport trainer = report_trainer(*image);
   const std::vector<PlaceReport> party = party_places(*image);
   std::vector<std::string> warnings;
+  if (!platinum_footer_found(inspection)) warnings.emplace_back(NOT_PLATINUM);
   if (active_copy_damaged(inspection)) warnings.emplace_back(WARNING_ACTIVE_DAMAGED);
   if (arguments->flags.count("--json"))
     print_json(inspection, trainer, party, warnings);

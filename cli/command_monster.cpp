@@ -16,7 +16,6 @@ void print_report(const PlaceReport& place, std::size_t length, bool plain, bool
     JsonWriter json;
     json.begin_object();
     write_place_keys(json, place);
-    json.key("checksum_ok").value(place.checksum_ok);
     json.key("nature").value(nature);
     json.key("nature_number").value(place.nature);
     json.key("length").value(static_cast<uint32_t>(length));

@@ -2,11 +2,18 @@
 #include "cli/box_listing.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/save_inspection.h"
 #include "cli/trainer_report.h"
 #include "save/trainer_fields.h"
 
 namespace tanager::cli {
 namespace {
+
+// A save of another game loads all the same, and its places are whatever its bytes say: the line on
+// standard error says so without changing what standard output holds.
+void warn_unless_platinum(const std::string& path, const SaveImage& image) {
+  if (!platinum_footer_found(inspect_save(image))) report(path + ": warning: " + NOT_PLATINUM);
+}
 
 void print_places(const std::vector<PlaceReport>& places, bool as_json) {
   if (!as_json) {
@@ -27,6 +34,7 @@ void print_places(const std::vector<PlaceReport>& places, bool as_json) {
 int command_party(const std::vector<std::string>& words) {
   const auto save = load_reported_save(words, "party");
   if (!save) return EXIT_ERROR;
+  warn_unless_platinum(save->image.path.string(), save->image);
   print_places(party_places(save->image), save->json);
   return EXIT_OK;
 }
@@ -45,6 +53,7 @@ int command_box(const std::vector<std::string>& words) {
   if (!half) return EXIT_ERROR;
   const auto image = load_save(arguments->positional[0], *half);
   if (!image) return EXIT_ERROR;
+  warn_unless_platinum(arguments->positional[0], *image);
   // One box keeps the form `party` prints; a list or "all" is one document of boxes.
   const bool several = asked == "all" || asked.find(',') != std::string::npos;
   if (arguments->flags.count("--json")) {

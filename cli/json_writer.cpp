@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "base/gbk.h"
+
 namespace tanager::cli {
 
 void JsonWriter::before_value() {
@@ -47,21 +49,37 @@ JsonWriter& JsonWriter::key(std::string_view name) {
 
 namespace {
 
-bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+bool needs_escape(unsigned char c) { return c < 0x20 || c == 0x7F || c == '"' || c == '\\'; }
 
 }  // namespace
 
 void JsonWriter::value(std::string_view text) {
   before_value();
   out_ += '"';
-  // Runs of plain characters go in whole; only the characters between them are looked at one by one.
+  // Runs of plain characters go in whole. A quote, a backslash, a control (C0, DEL or C1), which would
+  // steer a terminal that shows the text, and a byte that is no UTF-8, which is no JSON, end a run and
+  // are written as escapes.
   std::size_t run = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; at < text.size();) {
     const auto c = static_cast<unsigned char>(text[at]);
-    if (!needs_escape(c)) continue;
+    std::size_t length = 1;
+    char32_t point = c;
+    if (c >= 0x80) {
+      const Utf8Step step = next_utf8(text, at);
+      length = step.length;
+      point = step.code_point.value_or(REPLACEMENT);
+      if (step.code_point && !is_control_character(point)) {
+        at += length;
+        continue;
+      }
+    } else if (!needs_escape(c)) {
+      ++at;
+      continue;
+    }
     out_.append(text, run, at - run);
-    run = at + 1;
-    switch (c) {
+    switch (point) {
       case '"': out_ += "\\\""; break;
       case '\\': out_ += "\\\\"; break;
       case '\n': out_ += "\\n"; break;
@@ -69,10 +87,12 @@ void JsonWriter::value(std::string_view text) {
       case '\t': out_ += "\\t"; break;
       default: {
         char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(point));
         out_ += escaped;
       }
     }
+    at += length;
+    run = at;
   }
   out_.append(text, run, text.size() - run);
   out_ += '"';

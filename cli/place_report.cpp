@@ -4,12 +4,12 @@
 
 #include "base/gbk.h"
 #include "base/le.h"
+#include "data/species_table.h"
 #include "monster/derived_values.h"
 #include "monster/game_text.h"
 #include "monster/monster_fields.h"
 #include "monster/monster_record.h"
-#include "data/name_rows.h"
-#include "data/species_table.h"
+#include "monster/name_tables.h"
 
 namespace tanager::cli {
 
@@ -18,6 +18,21 @@ std::string display_name(const std::string& gbk_name) { return std::string(unpad
 std::string_view unpadded(std::string_view utf8_name) {
   const std::size_t end = utf8_name.find_last_not_of(' ');
   return utf8_name.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+// A number past the last species is no species: it is shown as such, not as the empty place's name.
+void SpeciesName::set(uint32_t species) {
+  unknown_length_ = 0;
+  if (species < static_cast<uint32_t>(SPECIES_COUNT)) {
+    table_name_ = unpadded(species_info(static_cast<int32_t>(species)).name);
+    return;
+  }
+  const std::string text = gbk_to_utf8(unknown_number_text(static_cast<int32_t>(species)));
+  unknown_length_ = text.copy(unknown_.data(), unknown_.size());
+}
+
+std::string_view SpeciesName::view() const {
+  return unknown_length_ > 0 ? std::string_view(unknown_.data(), unknown_length_) : table_name_;
 }
 
 const char* gender_word(int gender) {
@@ -35,7 +50,7 @@ std::optional<PlaceReport> report_plain_record(std::span<const uint8_t> plain, u
   report.pid = read_u32(plain, FIELD_PID);
   report.species = read_u16(plain, FIELD_SPECIES);
   report.empty = report.species == 0;
-  report.species_name = unpadded(species_info(static_cast<int32_t>(report.species)).name);
+  report.species_name.set(report.species);
   report.nickname.read(plain.subspan(FIELD_NICKNAME, NICKNAME_SIZE));
   report.ot_name.read(plain.subspan(FIELD_OT_NAME, OT_NAME_SIZE));
   report.ot_id = read_u16(plain, FIELD_OT_ID);
@@ -69,7 +84,7 @@ void write_place_keys(JsonWriter& json, const PlaceReport& report) {
   json.key("place").value(report.place);
   json.key("empty").value(report.empty);
   json.key("species").value(report.species);
-  json.key("species_name").value(report.species_name);
+  json.key("species_name").value(report.species_name.view());
   json.key("nickname").value(report.nickname.view());
   json.key("level").value(report.level);
   json.key("ot_name").value(report.ot_name.view());
@@ -80,6 +95,7 @@ void write_place_keys(JsonWriter& json, const PlaceReport& report) {
   json.key("pid").value(report.pid);
   json.key("gender").value(gender_word(report.gender));
   json.key("shiny").value(report.shiny);
+  json.key("checksum_ok").value(report.checksum_ok);
 }
 
 std::string place_line(const PlaceReport& report) {
@@ -90,8 +106,9 @@ std::string place_line(const PlaceReport& report) {
                 gender_word(report.gender), report.shiny ? " shiny" : "", static_cast<int>(ot_name.size()),
                 ot_name.data(), report.ot_id, report.pid);
   std::string line = std::to_string(report.place) + ": #" + std::to_string(report.species) + " ";
-  line.append(report.species_name).append(" \"").append(report.nickname.view()).append("\"").append(numbers);
+  line.append(report.species_name.view()).append(" \"").append(report.nickname.view()).append("\"").append(numbers);
   if (report.held_item_number != 0) line.append(" holding ").append(report.held_item);
+  if (!report.checksum_ok) line.append(" (record checksum fails)");
   return line;
 }
 

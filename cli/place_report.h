@@ -26,11 +26,24 @@ class RecordName {
   std::size_t length_ = 0;
 };
 
+// The species' name of the constant table, or for a number no species has the unknown-number text,
+// held here (the report may be copied, so no view points into it).
+class SpeciesName {
+ public:
+  void set(uint32_t species);
+  std::string_view view() const;
+
+ private:
+  std::string_view table_name_;
+  std::array<char, 24> unknown_{};  // "(???:[4294967295])" and room to spare
+  std::size_t unknown_length_ = 0;
+};
+
 struct PlaceReport {
   uint32_t place = 0;  // 1-based
   bool empty = true;
   uint32_t species = 0;
-  std::string_view species_name;  // UTF-8 of the constant table, without padding
+  SpeciesName species_name;  // UTF-8 of the constant table, without padding
   RecordName<NICKNAME_SIZE> nickname;
   int32_t level = 0;
   RecordName<OT_NAME_SIZE> ot_name;
@@ -56,10 +69,12 @@ std::string display_name(const std::string& gbk_name);
 // The same for a constant row's UTF-8 name, without a copy.
 std::string_view unpadded(std::string_view utf8_name);
 
-// The place as a JSON object, or only its keys inside an object the caller opened.
+// The place as a JSON object, or only its keys inside an object the caller opened; checksum_ok is the
+// last of them.
 void write_place_json(JsonWriter& json, const PlaceReport& report);
 void write_place_keys(JsonWriter& json, const PlaceReport& report);
-// One line for people: "3: 皮卡丘 \"PIKA\" Lv.25 female shiny ..." or "3: (empty)".
+// One line for people: "3: 皮卡丘 \"PIKA\" Lv.25 female shiny ..." or "3: (empty)"; a place whose record
+// checksum fails is marked.
 std::string place_line(const PlaceReport& report);
 
 }  // namespace tanager::cli

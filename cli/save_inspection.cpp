@@ -86,12 +86,28 @@ bool active_copy_damaged(const SaveInspection& inspection) {
   return !inspection.halves[active].general.valid() && inspection.halves[1 - active].general.valid();
 }
 
+const char* const NOT_PLATINUM =
+    "not a Platinum save: no general block footer carries Platinum's size 0xCF2C and signature 0x20060623";
+
+bool platinum_footer_found(const SaveInspection& inspection) {
+  for (const HalfReport& half : inspection.halves) {
+    if (half.general.size == GENERAL_BLOCK_LENGTH && half.general.signature == BLOCK_SIGNATURE) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> save_problems(const SaveInspection& inspection) {
   std::vector<std::string> problems;
+  const bool platinum = platinum_footer_found(inspection);
+  if (!platinum) problems.emplace_back(NOT_PLATINUM);
   for (std::size_t h = 0; h < inspection.halves.size(); ++h) {
     const HalfReport& half = inspection.halves[h];
     if (half.blank) continue;  // a half the game never wrote has no checksums to keep
     const std::string where = "half " + std::to_string(h + 1);
+    // The game skips a block whose footer is not the one it writes; another game's save has none of them.
+    for (const auto& [name, block] : {std::pair{"general", &half.general}, std::pair{"storage", &half.storage}}) {
+      if (platinum && !block->footer_valid) problems.push_back(where + " " + name + " block footer damaged");
+    }
     if (!half.general.crc_ok())
       problems.push_back(where + " general block checksum " + hex16(half.general.crc_stored) + " != " +
                          hex16(half.general.crc_computed));

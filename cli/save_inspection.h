@@ -53,7 +53,13 @@ const char* reason_text(ActiveReason reason);
 // half's passes: the game would load the other copy. Only a preferred half can be such a one.
 bool active_copy_damaged(const SaveInspection& inspection);
 
-// Everything wrong with the save, one phrase each; empty when it is sound.
+// True when some half's general block footer carries Platinum's size and signature; a save of another
+// game (Diamond, HeartGold...) has other sizes there.
+bool platinum_footer_found(const SaveInspection& inspection);
+// "not a Platinum save: ...", the warning and problem for a save without one.
+extern const char* const NOT_PLATINUM;
+
+// Everything wrong with the file's halves and blocks, one phrase each; empty when they are sound.
 std::vector<std::string> save_problems(const SaveInspection& inspection);
 
 }  // namespace tanager::cli

@@ -1,10 +1,13 @@
 #include "cli/trainer_report.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "base/gbk.h"
 #include "base/le.h"
 #include "monster/game_text.h"
+#include "monster/monster_fields.h"
 #include "monster/monster_record.h"
 #include "save/game_date.h"
 #include "save/trainer_fields.h"
@@ -51,6 +54,17 @@ void write_trainer_json(JsonWriter& json, const TrainerReport& trainer) {
 
 namespace {
 
+// A place the game shows as a Bad Egg: a monster (a species once decoded) whose record checksum fails. Only
+// those two are read, as the place report reads them, so every place of a save is looked at quickly.
+bool bad_egg(std::span<const uint8_t> stored) {
+  std::array<uint8_t, MONSTER_PARTY_SIZE> buffer;
+  const std::span<uint8_t> plain(buffer.data(), stored.size());
+  if (monster_crypt(plain, stored, MONSTER_DECODE) != 0 || record_species(plain) == 0) return false;
+  const uint16_t stored_checksum = read_u16(plain, FIELD_CHECKSUM);
+  monster_update_checksum(plain);
+  return read_u16(plain, FIELD_CHECKSUM) != stored_checksum;
+}
+
 std::vector<PlaceReport> places(std::span<const uint8_t> first, uint32_t count, uint32_t stride, uint32_t length) {
   std::vector<PlaceReport> reports;
   for (uint32_t i = 0; i < count; ++i) {
@@ -69,6 +83,25 @@ std::vector<PlaceReport> party_places(const SaveImage& image) {
 std::vector<PlaceReport> box_places(const SaveImage& image, uint32_t box) {
   return places(image.storage().subspan(BOX_FIRST + BOX_STRIDE * box), BOX_SLOTS, BOX_SLOT_STRIDE,
                 MONSTER_STORED_SIZE);
+}
+
+std::vector<std::string> damaged_places(const SaveImage& image) {
+  std::vector<std::string> damaged;
+  const auto add = [&](const std::string& where, std::span<const uint8_t> first, uint32_t count, uint32_t stride,
+                       std::size_t length) {
+    for (uint32_t i = 0; i < count; ++i) {
+      if (bad_egg(first.subspan(i * stride, length))) {
+        damaged.push_back(where + "place " + std::to_string(i + 1) + ": record checksum fails");
+      }
+    }
+  };
+  const uint32_t party_count = std::min<uint32_t>(read_u8(image.general(), PARTY_COUNT), PARTY_PLACES);
+  add("party ", image.general().subspan(PARTY_FIRST), party_count, PARTY_STRIDE, MONSTER_PARTY_SIZE);
+  for (uint32_t box = 0; box < BOX_COUNT; ++box) {
+    add("box " + std::to_string(box + 1) + " ", image.storage().subspan(BOX_FIRST + BOX_STRIDE * box), BOX_SLOTS,
+        BOX_SLOT_STRIDE, MONSTER_STORED_SIZE);
+  }
+  return damaged;
 }
 
 }  // namespace tanager::cli

@@ -33,4 +33,9 @@ void write_trainer_json(JsonWriter& json, const TrainerReport& trainer);
 std::vector<PlaceReport> party_places(const SaveImage& image);
 std::vector<PlaceReport> box_places(const SaveImage& image, uint32_t box);
 
+// "party place 2: record checksum fails", "box 1 place 1: ...": every place the game reads (the party
+// up to its count, every box) that holds a monster whose record checksum fails, which the game shows as
+// a Bad Egg. An empty place is none, whatever its bytes: the game finds no species there.
+std::vector<std::string> damaged_places(const SaveImage& image);
+
 }  // namespace tanager::cli

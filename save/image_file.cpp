@@ -1,7 +1,5 @@
 // Loading a save file whole and writing it back whole. The file is opened for reading only, so a save
 // on read-only media opens; a write replaces the file only once every byte has reached the disk.
-#include <limits>
-
 #include "base/file_io.h"
 #include "save/image_events.h"
 #include "save/image_messages.h"
@@ -12,15 +10,14 @@ namespace tanager {
 
 namespace {
 
-// The image keeps its length in 32 bits; a longer file finds no buffer to hold it.
-constexpr std::size_t LONGEST_IMAGE = std::numeric_limits<uint32_t>::max();
-
 std::string_view load_failure_text(FileError error) {
   switch (error) {
     case FileError::open_failed:
       return MESSAGE_CANNOT_OPEN;
     case FileError::read_failed:
       return MESSAGE_CANNOT_READ;
+    case FileError::too_long:
+      return MESSAGE_UNRECOGNISED;
     default:
       return MESSAGE_NO_MEMORY;
   }
@@ -35,7 +32,7 @@ void begin_load(SaveImage& image, const std::filesystem::path& path) {
 }  // namespace
 
 void image_load(SaveImage& image, const std::filesystem::path& path) {
-  FileContent content = read_whole_file(path, LONGEST_IMAGE);
+  FileContent content = read_whole_file(path, LONGEST_SAVE_FILE);
   if (content.error != FileError::none) {
     begin_load(image, path);
     report_error(image, load_failure_text(content.error));
@@ -47,7 +44,7 @@ void image_load(SaveImage& image, const std::filesystem::path& path) {
 
 void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path) {
   begin_load(image, path);
-  if (bytes.size() < HALF_LENGTH || bytes.size() > LONGEST_IMAGE) {
+  if (bytes.size() < HALF_LENGTH || bytes.size() > LONGEST_SAVE_FILE) {
     report_error(image, MESSAGE_UNRECOGNISED);
     image_new_blank(image);
     return;

@@ -11,7 +11,7 @@ inline constexpr std::string_view MESSAGE_CANNOT_OPEN = "文件无法打开     
 inline constexpr std::string_view MESSAGE_CANNOT_READ = "无法读取文件                    .";
 // The image could not be written whole.
 inline constexpr std::string_view MESSAGE_CANNOT_WRITE = "未能写入文件                    .";
-// The file is too short to be a save.
+// The file is too short or too long to be a save.
 inline constexpr std::string_view MESSAGE_UNRECOGNISED = "无法识别的存档。    .";
 // No memory for a buffer.
 inline constexpr std::string_view MESSAGE_NO_MEMORY = "没有分配内存                  .";

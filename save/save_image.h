@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -32,6 +33,9 @@ inline constexpr uint32_t STORAGE_AREA_LENGTH = 0x330D4;   // storage block and 
 inline constexpr uint32_t START_TIME = 0x34;               // 0xFFFFFFFF marks a blank half
 inline constexpr uint32_t BLANK_HALF_MARK = 0xFFFFFFFF;
 inline constexpr uint32_t CARD_ID_BITS_LAST_BYTE = 0xB5BF;
+// A save is a raw image, or one with an emulator's or an adapter's few hundred bytes around it; a longer
+// file is no save and is not read at all (it would take as much memory as it is long).
+inline constexpr std::size_t LONGEST_SAVE_FILE = 16 * 1024 * 1024;
 
 enum HalfPreference : int { HALF_AUTO = 0, HALF_FIRST = 1, HALF_SECOND = 2 };
 
@@ -86,6 +90,8 @@ class SaveImage {
 void crc16_init();
 uint16_t crc16(std::span<const uint8_t> bytes);
 
+// A file shorter than a half or longer than LONGEST_SAVE_FILE is refused with "无法识别的存档。    ."
+// (and read no further than the limit), as every failed load, with the blank image in its place.
 void image_load(SaveImage& image, const std::filesystem::path& path);
 // The load of image_load for content already in memory: everything after the file has been read.
 void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path);

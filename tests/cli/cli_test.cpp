@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
+#include "base/gbk.h"
 #include "base/le.h"
 #include "monster/monster_record.h"
 #include "save/save_blocks.h"
 #include "save/save_image.h"
 #include "tests/cli/cli_session.h"
 #include "tests/testkit/image_builder.h"
+#include "tests/testkit/stored_monsters.h"
 #include "tests/testkit/testkit.h"
 
 namespace tanager {
@@ -38,6 +41,12 @@ std::vector<std::string> json_keys(const std::string& json) {
   }
   EXPECT_EQ(depth, 0);
   return keys;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 std::vector<std::string> repeated(const std::vector<std::string>& keys, int times) {
@@ -157,7 +166,7 @@ std::string hex16(uint16_t value) {
 
 TEST_F(CliTest, FixMakesEverySumRightAndSaysWhichItChanged) {
   std::vector<uint8_t> damaged = damaged_newest();
-  damaged[STORAGE_BLOCK_START + 0x100] ^= 0x55;
+  damaged[STORAGE_BLOCK_START + 0x11EE4 + 30] ^= 0x55;  // past the first box's name, outside every record
   write_bytes(dir / "damaged.sav", damaged);
   std::vector<uint8_t> expected = damaged;
   for (std::size_t block = 0; block < BLOCK_COUNT; ++block) {
@@ -360,7 +369,7 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardErrorAndNeverLeaveAPartialFile) {
   const std::string short_save = q(dir / "short.sav");
   write_bytes(dir / "short.sav", std::vector<uint8_t>(HALF_LENGTH - 1, 0xFF));
   const std::vector<Case> cases = {
-      {"info " + short_save, "short.sav: shorter than a save (262143 bytes, at least 262144 needed)"},
+      {"info " + short_save, "short.sav: shorter than a save (262143 bytes)"},
       {"fix " + short_save + " -o " + q(dir / "out.sav"), "shorter than a save"},
       {"convert " + short_save + " --to 512k -o " + q(dir / "out.sav"), "shorter than a save"},
       {"monster " + missing, "no such file"},
@@ -394,7 +403,8 @@ TEST_F(CliTest, ErrorsAreOneLineOnStandardErrorAndNeverLeaveAPartialFile) {
 TEST_F(CliTest, JsonShapesAreTheDocumentedOnes) {
   const std::vector<std::string> place = {"place",   "empty",     "species", "species_name",     "nickname",
                                           "level",   "ot_name",   "ot_id",   "ot_secret_id",     "held_item",
-                                          "held_item_number",     "pid",     "gender",           "shiny"};
+                                          "held_item_number",     "pid",     "gender",           "shiny",
+                                          "checksum_ok"};
   const std::vector<std::string> block = {"block_counter", "size", "signature", "block_id", "crc_stored",
                                           "crc_computed", "crc_ok"};
   const std::vector<std::string> half =
@@ -411,7 +421,7 @@ TEST_F(CliTest, JsonShapesAreTheDocumentedOnes) {
             joined({{"boxes"}, repeated(joined({{"box", "places"}, repeated(place, 30)}), 2)}));
   const auto stored = fixture("monsters/stored/rocs_Pokemon_Platinum_party_slot_1_419.bin");
   EXPECT_EQ(json_keys(cli("monster --json " + q(stored)).out),
-            joined({place, {"checksum_ok", "nature", "nature_number", "length", "form"}}));
+            joined({place, {"nature", "nature_number", "length", "form"}}));
   const std::vector<std::string> poffin = {"place", "kind", "kind_name", "spicy", "dry",
                                            "sweet", "bitter", "sour", "smoothness"};
   EXPECT_EQ(json_keys(cli("poffins --json " + PLATINUM).out), joined({{"poffins"}, repeated(poffin, 98)}));
@@ -453,7 +463,7 @@ TEST_F(CliTest, CheckReadsOnlyTheHalvesTheSizeClassHas) {
   constexpr uint32_t SECOND_STORAGE_FOOTER = HALF_LENGTH + STORAGE_BLOCK_START + STORAGE_SAVE_COUNTER;
   // A first half whose storage block carries its save counter, as the game leaves it.
   const auto linked = [](uint32_t length) {
-    return ImageBuilder(length).counters(Half::first, 5, 0).storage_counter(Half::first, 5);
+    return ImageBuilder(length).footers(Half::first).counters(Half::first, 5, 0).storage_counter(Half::first, 5);
   };
   struct Case {
     const char* name;
@@ -480,6 +490,125 @@ TEST_F(CliTest, CheckReadsOnlyTheHalvesTheSizeClassHas) {
     EXPECT_NE(run.out.find((dir / c.name).string() + ": " + c.verdict), std::string::npos) << c.name << "\n" << run.out;
   }
   EXPECT_EQ(run.out.find("half 2"), std::string::npos) << run.out;
+}
+
+// A record whose checksum fails is what the game shows as a Bad Egg: it is marked, and check counts it.
+TEST_F(CliTest, PlacesWhoseRecordChecksumFailsAreMarkedAndUnsound) {
+  constexpr uint32_t PARTY = 0xA0, PARTY_STRIDE = 236, BOX_FIRST = 4, BOX_SLOT = 136;
+  constexpr uint32_t LAST_DATA_BYTE = 8 + 127;  // never the species, which begins a block
+  SaveImage image;
+  image_load_bytes(image, bytes_of(PLATINUM), "");
+  image.general()[PARTY + PARTY_STRIDE + LAST_DATA_BYTE] ^= 1;
+  image.storage()[BOX_FIRST + LAST_DATA_BYTE] ^= 1;
+  image.storage()[BOX_FIRST + 16 * 4080 + 13 * BOX_SLOT + LAST_DATA_BYTE] ^= 1;  // box 17 place 14 is empty
+  update_checksums(image);
+  write_bytes(dir / "bad_egg.sav", image.data);
+
+  const CliRun box = cli("box " + q(dir / "bad_egg.sav") + " 1");
+  EXPECT_EQ(box.status, 0);
+  EXPECT_EQ(box.out.rfind("1: #1 妙娃种子 \"BULBASAUR\"", 0), 0u);
+  EXPECT_NE(box.out.find(" (record checksum fails)\n2: "), std::string::npos) << box.out;
+  EXPECT_EQ(occurrences(box.out, "(record checksum fails)"), 1u) << box.out;
+  const CliRun json = cli("party --json " + q(dir / "bad_egg.sav"));
+  EXPECT_EQ(occurrences(json.out, "\"checksum_ok\":false"), 1u) << json.out;
+  EXPECT_NE(json.out.find("\"place\":2,\"empty\":false"), std::string::npos);
+
+  const CliRun check = cli("check " + q(dir / "bad_egg.sav"));
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.out, (dir / "bad_egg.sav").string() +
+                           ": party place 2: record checksum fails; box 1 place 1: record checksum fails\n");
+}
+
+// Another game's save loads (its bytes are carried), but every report says it is not Platinum's.
+TEST_F(CliTest, ASaveOfAnotherGameIsSaidToBeOne) {
+  const std::string diamond = q(fixture("saves/other/rocs_Pokemon_Diamond.sav"));
+  const std::string warning =
+      "not a Platinum save: no general block footer carries Platinum's size 0xCF2C and signature 0x20060623";
+  const CliRun info = cli("info " + diamond);
+  EXPECT_EQ(info.status, 0);
+  EXPECT_NE(info.out.find("\nwarning: " + warning + "\n"), std::string::npos) << info.out;
+  EXPECT_NE(cli("info --json " + diamond).out.find("\"warnings\":[\"" + warning + "\"]"), std::string::npos);
+  for (const std::string& command : {"party " + diamond, "box --json " + diamond + " 4"}) {
+    const CliRun run = cli(command);
+    EXPECT_EQ(run.status, 0) << command;
+    EXPECT_EQ(run.err, "tanager-cli: " + fixture("saves/other/rocs_Pokemon_Diamond.sav").string() +
+                           ": warning: " + warning + "\n")
+        << command;
+    EXPECT_FALSE(run.out.empty());
+  }
+  const CliRun check = cli("check " + diamond);
+  EXPECT_EQ(check.status, 1);
+  EXPECT_NE(check.out.find(": " + warning), std::string::npos) << check.out;
+  EXPECT_EQ(cli("check " + PLATINUM).out.find("not a Platinum"), std::string::npos);
+}
+
+TEST_F(CliTest, ASpeciesPastTheLastIsShownAsUnknown) {
+  ImageBuilder image = ImageBuilder().footers(Half::first).general_u8(Half::first, 0x9C, 1);
+  const std::vector<uint8_t> record = testkit::stored_monster(236, 600, 0x12345678, gbk("MISSING"));
+  for (uint32_t i = 0; i < record.size(); ++i) image.general_u8(Half::first, 0xA0 + i, record[i]);
+  image.checksums().write_to(dir / "unknown.sav");
+  const CliRun json = cli("party --json " + q(dir / "unknown.sav"));
+  EXPECT_NE(json.out.find("{\"place\":1,\"empty\":false,\"species\":600,\"species_name\":\"(???:[600])\","),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(cli("party " + q(dir / "unknown.sav")).out.rfind("1: #600 (???:[600]) \"MISSING\"", 0), 0u);
+}
+
+// A file name is the system's bytes: any name reaches the file, and what is printed of it stays one
+// line of valid UTF-8.
+TEST_F(CliTest, FileNamesGbkCannotCarryAndBytesThatAreNoUtf8) {
+  const auto korean = dir / "세이브 😀.sav";
+  std::filesystem::copy_file(PLATINUM, korean);
+  const CliRun info = cli("info " + q(korean));
+  EXPECT_EQ(info.status, 0) << info.err;
+  EXPECT_EQ(info.out.rfind(korean.string() + ": 524288 bytes", 0), 0u);
+  EXPECT_EQ(cli("fix " + q(korean) + " -o " + q(dir / "고침.sav")).status, 0);
+  EXPECT_EQ(bytes_of(dir / "고침.sav"), bytes_of(PLATINUM));
+
+  // Not UTF-8 (0xFF), a C1 control (U+0085, the next line), and the C0 escape.
+  const std::string odd = "bad\xFF\xC2\x85\x1B.sav";
+  std::filesystem::copy_file(PLATINUM, dir / odd);
+  const CliRun check = cli("check " + q(dir / odd) + " " + q(korean));
+  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(check.out, (dir / "bad\\xFF\\xC2\\x85\\x1B.sav: OK\n").string() + korean.string() + ": OK\n");
+  const CliRun missing = cli("info " + q(dir / ("gone\xC2\x9B" "2J.sav")));
+  EXPECT_EQ(missing.err, "tanager-cli: " + (dir / "gone\\xC2\\x9B2J.sav: no such file\n").string());
+}
+
+// A save is a few hundred KB at most; a longer file is refused before it is read, and nothing is
+// written. The 4 GiB file is sparse, so it takes no room on the disk.
+TEST_F(CliTest, FilesTooLargeToBeASaveAreRefusedAndLeftAlone) {
+  const std::vector<uint8_t> save = bytes_of(PLATINUM);
+  for (const uint64_t length : {uint64_t{20} << 20, uint64_t{4} << 30}) {
+    SCOPED_TRACE(length);
+    const auto big = dir / "big.sav";
+    write_bytes(big, save);
+    std::filesystem::resize_file(big, length);
+    const auto written = std::filesystem::last_write_time(big);
+    const std::string phrase = "too large to be a save (" + std::to_string(length) + " bytes)";
+    for (const std::string& command : {"info " + q(big), "party " + q(big), "fix " + q(big),
+                                       "fix " + q(big) + " -o " + q(dir / "out.sav"),
+                                       "convert " + q(big) + " --to 256k -o " + q(dir / "out.sav")}) {
+      const CliRun run = cli(command);
+      EXPECT_EQ(run.status, 2) << command;
+      EXPECT_EQ(run.err, "tanager-cli: " + big.string() + ": " + phrase + "\n") << command;
+      EXPECT_TRUE(run.out.empty()) << command;
+    }
+    const CliRun check = cli("check " + q(big) + " " + PLATINUM);
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, big.string() + ": " + phrase + "\n" + PLATINUM + ": OK\n");
+    EXPECT_EQ(std::filesystem::file_size(big), length);
+    EXPECT_EQ(std::filesystem::last_write_time(big), written);
+    std::ifstream in(big, std::ios::binary);
+    std::vector<uint8_t> start(save.size());
+    in.read(reinterpret_cast<char*>(start.data()), static_cast<std::streamsize>(start.size()));
+    EXPECT_EQ(start, save);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.sav"));
+  }
+  // The limit itself is a save's longest length.
+  write_bytes(dir / "limit.sav", save);
+  std::filesystem::resize_file(dir / "limit.sav", LONGEST_SAVE_FILE);
+  EXPECT_EQ(cli("info " + q(dir / "limit.sav")).status, 0);
 }
 
 TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {

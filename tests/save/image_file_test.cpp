@@ -102,6 +102,27 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LoadLength,
                          testing::Values(0u, 1u, HALF_LENGTH - 1, HALF_LENGTH, 300000u, IMAGE_LENGTH_512K - 1,
                                          IMAGE_LENGTH_512K, 600000u));
 
+// A save is a few hundred KB at most: a longer file is refused as unrecognised without being read (the
+// 4 GiB file is sparse, so it takes no room on the disk), and a file of the limit itself loads.
+TEST(ImageLoad, FilesTooLongToBeASaveAreRefused) {
+  testkit::TempDir dir;
+  const fs::path file = dir / "big.sav";
+  ImageBuilder().write_to(file);
+  for (const uint64_t length : {uint64_t{LONGEST_SAVE_FILE} + 1, uint64_t{20} << 20, uint64_t{4} << 30}) {
+    SCOPED_TRACE(length);
+    fs::resize_file(file, length);
+    Watched w;
+    image_load(w.image, file);
+    EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_UNRECOGNISED)});
+    expect_blank_without_path(w.image);
+  }
+  fs::resize_file(file, LONGEST_SAVE_FILE);
+  Watched w;
+  image_load(w.image, file);
+  EXPECT_TRUE(w.errors.messages.empty());
+  EXPECT_EQ(w.image.size, LONGEST_SAVE_FILE);
+}
+
 // A missing file, a folder and a named pipe (refused at once rather than waited on) all fail to open.
 TEST(ImageLoad, WhatCannotBeOpenedGivesTheBlankImage) {
   testkit::TempDir dir;
@@ -125,7 +146,9 @@ TEST(ImageLoad, FileThatCannotBeOpenedForWritingLoads) {
     // Root may write any plain file, but no one may write a running program.
     file = "/proc/self/exe";
     expected = file_bytes(file);
-    if (expected.size() < HALF_LENGTH) GTEST_SKIP() << "the test program is too small to pass for a save";
+    if (expected.size() < HALF_LENGTH || expected.size() > LONGEST_SAVE_FILE) {
+      GTEST_SKIP() << "the test program is too small or too large to pass for a save";
+    }
   } else {
     const ImageBuilder builder = ImageBuilder().pattern_from(0);
     builder.write_to(file);
