@@ -7,7 +7,9 @@
 namespace tanager::cli {
 
 // Unlike the editor's save, which leaves a damaged copy the game skips as it is, fix makes every block's
-// checksum the one its data gives (a save edited by hand needs that), and says which it changed.
+// checksum the one its data gives (a save edited by hand needs that), and says which it changed. Once
+// every sum holds the game may load another copy than before, so the blocks are chosen again and the
+// storage block is linked to that copy: a second fix then finds nothing to change.
 int command_fix(const std::vector<std::string>& words) {
   const auto arguments = parse_arguments(words, {"-o"}, {});
   if (!arguments) return EXIT_ERROR;
@@ -22,6 +24,9 @@ int command_fix(const std::vector<std::string>& words) {
     before.push_back(stored_block_crc(image->data, block));
   }
   trust_every_block(*image);
+  update_checksums(*image);
+  note_loaded_blocks(*image);
+  select_blocks(*image);
   const int status = write_save(*image, arguments->positional[0], *arguments);
   if (status != EXIT_OK) return status;
   for (std::size_t block = 0; block < before.size(); ++block) {

@@ -83,6 +83,28 @@ TEST_F(CliTest, InfoTellsTheHalvesTheChoiceAndTheTrainerOfARealSave) {
   EXPECT_EQ(json.out.find("crc_ok\":false"), std::string::npos);
 }
 
+// The newest general block is damaged and no storage footer carries its counter: once fix has mended
+// it, the game loads it, so fix links the storage block to it, and a second fix changes nothing.
+TEST_F(CliTest, FixLinksTheCopyTheGameLoadsOnceItIsMendedAndIsDoneInOnePass) {
+  ImageBuilder image = ImageBuilder()
+                           .footers(Half::first)
+                           .footers(Half::second)
+                           .counters(Half::first, 5, 0)
+                           .counters(Half::second, 6, 0)
+                           .storage_counter(Half::first, 5)
+                           .storage_counter(Half::second, 9)
+                           .checksums();
+  image.u8(HALF_LENGTH + 0x10, 0x77).write_to(dir / "save.sav");
+  EXPECT_NE(cli("info --json " + q(dir / "save.sav")).out.find("\"general_base\":0,"), std::string::npos);
+  ASSERT_EQ(cli("fix " + q(dir / "save.sav")).status, 0);
+  const std::vector<uint8_t> once = bytes_of(dir / "save.sav");
+  EXPECT_EQ(read_u32(once, STORAGE_BLOCK_START + STORAGE_SAVE_COUNTER), 6u);
+  EXPECT_EQ(cli("check " + q(dir / "save.sav")).status, 0);
+  const CliRun again = cli("fix " + q(dir / "save.sav"));
+  EXPECT_EQ(again.out, "");
+  EXPECT_EQ(bytes_of(dir / "save.sav"), once);
+}
+
 // One byte of the newest general block changed (the money's lowest byte): the game loads the older copy.
 std::vector<uint8_t> damaged_newest() {
   std::vector<uint8_t> damaged = bytes_of(PLATINUM);
