@@ -1,15 +1,11 @@
 // fix and convert: the save written back as it is or in the other size class, through the editor's own
 // save path (block checksums, storage link, atomic write).
+#include "cli/checksum_fix.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "save/save_blocks.h"
 
 namespace tanager::cli {
 
-// Unlike the editor's save, which leaves a damaged copy the game skips as it is, fix makes every block's
-// checksum the one its data gives (a save edited by hand needs that), and says which it changed. Once
-// every sum holds the game may load another copy than before, so the blocks are chosen again and the
-// storage block is linked to that copy: a second fix then finds nothing to change.
 int command_fix(const std::vector<std::string>& words) {
   const auto arguments = parse_arguments(words, {"-o"}, {});
   if (!arguments) return EXIT_ERROR;
@@ -19,22 +15,10 @@ int command_fix(const std::vector<std::string>& words) {
   }
   auto image = load_save(arguments->positional[0]);
   if (!image) return EXIT_ERROR;
-  std::vector<uint16_t> before;
-  for (std::size_t block = 0; block < block_count(*image); ++block) {
-    before.push_back(stored_block_crc(image->data, block));
-  }
-  trust_every_block(*image);
-  update_checksums(*image);
-  note_loaded_blocks(*image);
-  select_blocks(*image);
+  const std::vector<std::string> changes = fix_checksums(*image);
   const int status = write_save(*image, arguments->positional[0], *arguments);
   if (status != EXIT_OK) return status;
-  for (std::size_t block = 0; block < before.size(); ++block) {
-    const uint16_t after = stored_block_crc(image->data, block);
-    if (after == before[block]) continue;
-    print("half " + std::to_string(block_half(block) / HALF_LENGTH + 1) + " " + block_layout(block).name +
-          " block checksum " + hex16(before[block]) + " -> " + hex16(after));
-  }
+  for (const std::string& change : changes) print(change);
   return EXIT_OK;
 }
 

@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_checks.h"
 #include "monster/game_text.h"
 
 using namespace tanager;
+using tanager::fuzz::check;
 
 namespace {
 
 constexpr std::size_t MAX_FIELD_SIZE = 600;
 constexpr std::size_t MAX_OUTPUT_SIZE = 1300;
 constexpr uint8_t UNTOUCHED = 0xA5;
-
-void check(bool condition) {
-  if (!condition) std::abort();
-}
 
 uint16_t code_at(const std::vector<uint8_t>& field, std::size_t word) {
   return static_cast<uint16_t>(field[2 * word] | field[2 * word + 1] << 8);

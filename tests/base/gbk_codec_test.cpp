@@ -46,6 +46,47 @@ TEST(GbkCodec, EveryDoubleByteCharacterRoundTrips) {
   EXPECT_GT(characters, 21000);
 }
 
+std::string utf8_of(char32_t point) {
+  std::string out;
+  if (point < 0x80) {
+    out += static_cast<char>(point);
+  } else if (point < 0x800) {
+    out += static_cast<char>(0xC0 | (point >> 6));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    out += static_cast<char>(0xE0 | (point >> 12));
+    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (point >> 18));
+    out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  }
+  return out;
+}
+
+// Every code point, the other way: one GBK holds becomes one character of one or two bytes that reads
+// back as it, and one GBK lacks becomes a single '?'.
+TEST(GbkCodec, EveryCodePointGbkHoldsRoundTrips) {
+  int held = 0;
+  for (char32_t point = 0; point <= 0x10FFFF; ++point) {
+    if (point >= 0xD800 && point <= 0xDFFF) continue;  // surrogates are no characters
+    const std::string utf8 = utf8_of(point);
+    const std::string gbk_form = utf8_to_gbk(utf8);
+    if (!utf8_fits_gbk(utf8)) {
+      ASSERT_EQ(gbk_form, "?") << std::hex << static_cast<uint32_t>(point);
+      continue;
+    }
+    ++held;
+    ASSERT_TRUE(gbk_form.size() == 1 || (gbk_form.size() == 2 && gbk_is_lead(static_cast<uint8_t>(gbk_form[0]))))
+        << std::hex << static_cast<uint32_t>(point);
+    ASSERT_EQ(gbk_to_utf8(gbk_form), utf8) << std::hex << static_cast<uint32_t>(point);
+  }
+  // ASCII, the euro sign and the double-byte characters.
+  EXPECT_GT(held, 21000 + 128);
+}
+
 TEST(GbkCodec, MalformedUtf8BecomesQuestionMarks) {
   struct Case {
     std::string utf8;
