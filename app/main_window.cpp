@@ -10,6 +10,7 @@
 #include "app/records_editor.h"
 #include "base/gbk.h"
 #include "codes/par_export_dialog.h"
+#include "editors/box_editor.h"
 #include "editors/counter_editor.h"
 #include "editors/item_list_editor.h"
 #include "editors/item_pocket.h"
@@ -107,6 +108,7 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
     case id::POKETCH: run_poketch_editor(shell, &dialog, image); return;
     case id::ACCESSORIES: run_accessory_editor(shell, &dialog, image); return;
     case id::SEALS: run_seal_editor(shell, &dialog, image); return;
+    case id::BOXES: run_box_editor({shell, &dialog, image, app_}); return;
     case id::PAR_EXPORT:
       // The export reads the image, so the form's unsaved values go in first, clamped as stored.
       form_.commit_main_form(image);

@@ -5,6 +5,7 @@
 #include "app/progress_dialog.h"
 #include "app/records_editor.h"
 #include "codes/par_export_dialog.h"
+#include "editors/box_editor.h"
 #include "editors/counter_editor.h"
 #include "editors/item_list_editor.h"
 #include "editors/monster_editor.h"
@@ -32,6 +33,7 @@ std::vector<const ui::DialogTemplate*> all_templates() {
       &monster_editor_template(),
       &ribbon_editor_template(),
       &status_editor_template(),
+      &box_editor_template(),
   };
 }
 

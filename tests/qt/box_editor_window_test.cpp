@@ -1,0 +1,108 @@
+// The box editor as a real window on the real save: it fits the smallest screen it is meant for, shows
+// every label whole in its colour, and the keyboard walks its controls in reading order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QPalette>
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "editors/box_editor.h"
+#include "editors/box_editor_ids.h"
+#include "save/save_image.h"
+#include "tests/qt/qt_harness.h"
+#include "tests/testkit/image_recorders.h"
+#include "tests/testkit/testkit.h"
+
+namespace tanager {
+namespace {
+
+using ui::qt_test::control;
+using namespace box_ids;
+
+// The control whose widget (or a part of it) has the focus; 0 for none.
+int focused_control() {
+  for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+    const QString name = widget->objectName();
+    if (name.startsWith(QLatin1String("id"))) return name.mid(2).section(QLatin1Char('-'), 0, 0).toInt();
+  }
+  return 0;
+}
+
+// The controls Tab reaches from the focused one, until it comes back.
+std::vector<int> tab_round() {
+  std::vector<int> reached;
+  const int start = focused_control();
+  for (int press = 0; press < 400; ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached.push_back(focused_control());
+    if (reached.back() == start) break;
+  }
+  return reached;
+}
+
+// Every label whole in the colour the editor gives it, and the window within the screen.
+void expect_labels_whole(ui::DialogWindow& window) {
+  QCoreApplication::sendPostedEvents();
+  window.layout()->activate();
+  window.grab();  // draws every label, which asks for its colour
+  EXPECT_LE(window.frameGeometry().width(), 1366);
+  EXPECT_LE(window.frameGeometry().height(), 768);
+  for (const BoxRow& row : BOX_ROWS) {
+    auto* label = control<QLabel>(window, row.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->text().isEmpty());
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    const std::optional<ui::Colour> colour = window.model().label_colour(row.label);
+    ASSERT_TRUE(colour);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(colour->red, colour->green, colour->blue));
+  }
+}
+
+TEST(BoxEditorWindow, FitsTheScreenShowsEveryLabelWholeAndTabsInReadingOrder) {
+  crc16_init();
+  SaveImage image;
+  image_load(image, testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav"));
+  ASSERT_TRUE(image.present);
+  ui::QtShell shell;
+  testkit::RecordingErrors errors;
+  bool photographed = false;
+  ui::qt_test::on_next_modal([&](QWidget& shown) {
+    auto* window = dynamic_cast<ui::DialogWindow*>(&shown);
+    ASSERT_NE(window, nullptr);
+    const QDir folder(QString::fromUtf8(TANAGER_SCREENSHOT_DIR));
+    photographed = window->grab().save(folder.filePath(QStringLiteral("box_editor.png")));
+    auto* up = control<QToolButton>(*window, NUMBER_ARROWS, "-up");
+    ASSERT_NE(up, nullptr);
+    for (int box = 1; box <= static_cast<int>(BOX_COUNT); ++box) {
+      SCOPED_TRACE(box);
+      EXPECT_EQ(window->model().text(NUMBER), std::to_string(box));
+      expect_labels_whole(*window);
+      QTest::mouseClick(up, Qt::LeftButton);
+    }
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    control<QWidget>(*window, NAME)->setFocus();
+    std::vector<int> expected{WALLPAPER};
+    for (const BoxRow& row : BOX_ROWS)
+      expected.insert(expected.end(), {row.export_button, row.import_button, row.edit_button});
+    // The up-down's two arrows are a stop each.
+    expected.insert(expected.end(), {EXPORT_BOX, IMPORT_BOX, CLEAR_BOX, ui::ID_OK, ui::ID_CANCEL, NUMBER, NUMBER_ARROWS,
+                                     NUMBER_ARROWS, NAME});
+    EXPECT_EQ(tab_round(), expected);
+    window->close();
+  });
+  run_box_editor({shell, nullptr, image, errors});
+  EXPECT_TRUE(photographed);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+}  // namespace
+}  // namespace tanager
