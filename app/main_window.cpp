@@ -108,7 +108,7 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
     case id::POKETCH: run_poketch_editor(shell, &dialog, image); return;
     case id::ACCESSORIES: run_accessory_editor(shell, &dialog, image); return;
     case id::SEALS: run_seal_editor(shell, &dialog, image); return;
-    case id::BOXES: run_box_editor({shell, &dialog, image, app_}); return;
+    case id::BOXES: run_box_editor({shell, &dialog, image, app_.random(), app_}); return;
     case id::PAR_EXPORT:
       // The export reads the image, so the form's unsaved values go in first, clamped as stored.
       form_.commit_main_form(image);

@@ -24,6 +24,7 @@ void BM_box_show(benchmark::State& state) {
   }
   testkit::ScriptedShell shell;
   testkit::RecordingErrors errors;
+  RandomGenerator random(1);
   shell.queue(box_ids::TEMPLATE, [&](ui::Dialog& dialog) {
     int step = 1;
     for (auto _ : state) {
@@ -34,7 +35,7 @@ void BM_box_show(benchmark::State& state) {
     }
     dialog.user_click(ui::ID_CANCEL);
   });
-  run_box_editor({shell, nullptr, image, errors});
+  run_box_editor({shell, nullptr, image, random, errors});
   if (!errors.messages.empty()) state.SkipWithError("a label could not be refreshed");
 }
 BENCHMARK(BM_box_show)->Unit(benchmark::kMicrosecond);

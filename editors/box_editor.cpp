@@ -7,6 +7,7 @@
 
 #include "base/gbk.h"
 #include "editors/box_editor_ids.h"
+#include "editors/monster_editor.h"
 #include "editors/monster_file_commands.h"
 #include "editors/monster_place.h"
 #include "editors/slot_labels.h"
@@ -148,12 +149,16 @@ class BoxEditor : public ui::DialogHandler {
                         static_cast<int>(box_index(dialog.position(NUMBER_ARROWS))), storage(), labels_, host_.errors);
   }
 
-  // The export list is searched first, then the import list.
+  // The export list is searched first, then the import list, then the edit list.
   void place_command(ui::Dialog& dialog, int id) {
     if (const int exported = place_of(&BoxRow::export_button, id); exported >= 0) {
       export_place_command(window(dialog), place_on_show(dialog, exported));
     } else if (const int imported = place_of(&BoxRow::import_button, id); imported >= 0) {
       import_place_command(window(dialog), place_on_show(dialog, imported), [&] { relabel(dialog, imported); });
+    } else if (const int edited = place_of(&BoxRow::edit_button, id); edited >= 0 && copy_) {
+      const MonsterEditorHost editor{host_.shell, &dialog, host_.owner, host_.random, host_.errors};
+      open_monster_editor(editor, place_on_show(dialog, edited));
+      relabel(dialog, edited);
     }
   }
 

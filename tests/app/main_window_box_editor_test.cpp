@@ -3,8 +3,13 @@
 #include <filesystem>
 
 #include "app/main_window_ids.h"
+#include "base/le.h"
 #include "editors/box_editor_ids.h"
+#include "editors/monster_editor_ids.h"
+#include "editors/monster_place.h"
 #include "monster/game_text.h"
+#include "monster/monster_fields.h"
+#include "monster/monster_record.h"
 #include "save/save_image.h"
 #include "save/trainer_fields.h"
 #include "tests/app/main_window_session.h"
@@ -48,6 +53,31 @@ TEST_F(MainWindowBoxEditorTest, TheBoxButtonOpensTheEditorWhoseOkReachesTheImage
   image_load(saved, dir / "saved.sav");
   ASSERT_TRUE(saved.present);
   EXPECT_EQ(box_name(saved, 0), "KEPT");
+  EXPECT_TRUE(shell.messages().empty());
+}
+
+// The monster editor opened from a box row copies the trainer of the main window, as typed there.
+TEST_F(MainWindowBoxEditorTest, ABoxPlacesEditCopiesTheTrainerOfTheMainWindow) {
+  namespace monster = monster_editor_ids;
+  run([&](ui::Dialog& window) {
+    window.user_drop_files({PLATINUM});
+    type(window, id::TRAINER_ID, "12345");
+    type(window, id::SECRET_ID, "54321");
+    shell.queue(box_ids::TEMPLATE, [&](ui::Dialog& editor) {
+      shell.queue(monster::TEMPLATE, [&](ui::Dialog& monster_editor) {
+        EXPECT_EQ(monster_editor.owner(), &editor);
+        click(monster_editor, monster::COPY_TRAINER_ID);
+        click(monster_editor, ui::ID_OK);
+      });
+      click(editor, box_ids::BOX_ROWS[3].edit_button);
+      click(editor, ui::ID_OK);
+    });
+    click(window, id::BOXES);
+    std::vector<uint8_t> plain(MONSTER_STORED_SIZE);
+    ASSERT_EQ(monster_crypt(plain, box_place(app.image().storage(), 0, 3), MONSTER_DECODE), 0);
+    EXPECT_EQ(read_u16(plain, FIELD_OT_ID), 12345);
+    EXPECT_EQ(read_u16(plain, FIELD_OT_SECRET_ID), 54321);
+  });
   EXPECT_TRUE(shell.messages().empty());
 }
 

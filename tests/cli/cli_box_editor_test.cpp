@@ -36,6 +36,7 @@ TEST_F(CliBoxEditorTest, TheEditorsBoxCommandsAndTheToolsGiveTheSameBytes) {
     image_load(image, PLATINUM);
     ScriptedShell shell;
     RecordingErrors errors;
+    RandomGenerator random(1);
     shell.queue(box_ids::TEMPLATE, [&](ui::Dialog& editor) {
       shell.queue_save(dir / "editor" / "box.pkm");
       editor.user_click(box_ids::EXPORT_BOX);
@@ -47,7 +48,7 @@ TEST_F(CliBoxEditorTest, TheEditorsBoxCommandsAndTheToolsGiveTheSameBytes) {
       editor.user_click(box_ids::CLEAR_BOX);
       editor.user_click(ui::ID_OK);
     });
-    run_box_editor({shell, nullptr, image, errors});
+    run_box_editor({shell, nullptr, image, random, errors});
     shell.expect_no_pending();
     EXPECT_TRUE(errors.messages.empty());
     image_write(image, dir / "editor.sav");

@@ -11,6 +11,7 @@
 #include "base/gbk.h"
 #include "editors/box_editor.h"
 #include "editors/box_editor_ids.h"
+#include "editors/monster_editor_ids.h"
 #include "editors/monster_place.h"
 #include "monster/monster_record.h"
 #include "monster/monster_summary.h"
@@ -39,7 +40,7 @@ class BoxEditorRealSaveTest : public testing::Test {
 
   void run(testkit::ScriptedShell::Script script) {
     shell.queue(TEMPLATE, std::move(script));
-    run_box_editor({shell, nullptr, image, errors});
+    run_box_editor({shell, nullptr, image, random, errors});
     shell.expect_no_pending();
     EXPECT_TRUE(errors.messages.empty());
   }
@@ -47,6 +48,7 @@ class BoxEditorRealSaveTest : public testing::Test {
   SaveImage image;
   testkit::ScriptedShell shell;
   testkit::RecordingErrors errors;
+  RandomGenerator random{1};
   testkit::TempDir dir;
 };
 
@@ -88,6 +90,23 @@ TEST_F(BoxEditorRealSaveTest, EveryLabelOfEveryBoxIsTheCoresSummaryOfItsRecordAn
   });
   EXPECT_GT(monsters, 400) << "a finished game keeps hundreds of monsters in its boxes";
   EXPECT_EQ(image.data, before) << "browsed and confirmed without a change";
+}
+
+// Real box monsters opened in the monster editor and confirmed unchanged, in every column of the rows.
+TEST_F(BoxEditorRealSaveTest, EditsConfirmedWithoutAChangeLeaveTheSaveAsItWas) {
+  const Bytes before = image.data;
+  run([&](ui::Dialog& dialog) {
+    for (const uint32_t box : {0u, 8u, 17u}) {
+      while (dialog.position(NUMBER_ARROWS) < static_cast<int>(box + 1))
+        ASSERT_TRUE(dialog.user_move_updown(NUMBER_ARROWS, 1));
+      for (const std::size_t place : {0u, 14u, 29u}) {
+        shell.queue(monster_editor_ids::TEMPLATE, [](ui::Dialog& editor) { editor.user_click(ui::ID_OK); });
+        dialog.user_click(BOX_ROWS[place].edit_button);
+      }
+    }
+    dialog.user_click(ui::ID_OK);
+  });
+  EXPECT_EQ(image.data, before);
 }
 
 TEST_F(BoxEditorRealSaveTest, BoxOneExportedAsBoxPkmAndImportedIntoBoxTwoMakesBoxTwoEqualBoxOne) {

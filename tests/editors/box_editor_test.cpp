@@ -12,9 +12,12 @@
 
 #include "base/file_io.h"
 #include "base/gbk.h"
+#include "base/le.h"
 #include "editors/box_editor_ids.h"
+#include "editors/monster_editor_ids.h"
 #include "editors/monster_place.h"
 #include "monster/game_text.h"
+#include "monster/monster_fields.h"
 #include "monster/monster_files.h"
 #include "monster/monster_record.h"
 #include "monster/name_tables.h"
@@ -56,7 +59,7 @@ class BoxEditorTest : public testing::Test {
 
   void run(testkit::ScriptedShell::Script script) {
     shell.queue(TEMPLATE, std::move(script));
-    run_box_editor({shell, nullptr, image, errors});
+    run_box_editor({shell, nullptr, image, random, errors});
     shell.expect_no_pending();
   }
 
@@ -79,6 +82,7 @@ class BoxEditorTest : public testing::Test {
   SaveImage image = testkit::ImageBuilder().image();
   testkit::ScriptedShell shell;
   testkit::RecordingErrors errors;
+  RandomGenerator random{1};
   testkit::TempDir dir;
 };
 
@@ -386,6 +390,68 @@ TEST_F(BoxEditorTest, EveryRowExportsAndImportsItsOwnPlace) {
   }
   EXPECT_EQ(bytes(box_place(storage(), 0, 0)), stored_blank()) << "box 1 untouched";
   EXPECT_TRUE(errors.messages.empty());
+}
+
+// Each row's edit button opens the monster editor over the box editor on its own 136-byte place; the
+// label follows the edit, and only the box editor's OK takes it into the image.
+TEST_F(BoxEditorTest, EveryRowEditsItsOwnPlaceAndTheLabelFollows) {
+  namespace monster = monster_editor_ids;
+  for (uint32_t place = 0; place < BOX_SLOTS; ++place)
+    put(2, place, stored_monster(MONSTER_STORED_SIZE, BULBASAUR, 0x100 + place, "M" + std::to_string(place)));
+  const Bytes before = image.data;
+  const auto edit_every_place = [&](ui::Dialog& dialog) {
+    page(dialog, 1, 3);
+    for (uint32_t place = 0; place < BOX_SLOTS; ++place) {
+      shell.queue(monster::TEMPLATE, [&, place](ui::Dialog& editor) {
+        EXPECT_EQ(editor.owner(), &dialog);
+        EXPECT_EQ(editor.text(monster::NICKNAME), "M" + std::to_string(place));
+        EXPECT_FALSE(editor.enabled(monster::STATUS)) << "a box place has no party tail";
+        EXPECT_TRUE(editor.user_type(monster::NICKNAME, "E" + std::to_string(place)));
+        editor.user_click(ui::ID_OK);
+      });
+      dialog.user_click(BOX_ROWS[place].edit_button);
+      EXPECT_EQ(dialog.text(BOX_ROWS[place].label), std::to_string(place + 1) + ": E" + std::to_string(place));
+    }
+  };
+  run([&](ui::Dialog& dialog) {
+    edit_every_place(dialog);
+    dialog.user_click(ui::ID_CANCEL);
+  });
+  EXPECT_EQ(image.data, before);
+  run([&](ui::Dialog& dialog) {
+    edit_every_place(dialog);
+    dialog.user_click(ui::ID_OK);
+  });
+  for (uint32_t place = 0; place < BOX_SLOTS; ++place) {
+    SCOPED_TRACE(place);
+    Bytes plain(MONSTER_STORED_SIZE);
+    ASSERT_EQ(monster_crypt(plain, box_place(storage(), 2, place), MONSTER_DECODE), 0);
+    EXPECT_EQ(read_u32(plain, FIELD_PID), 0x100 + place);
+    EXPECT_EQ(game_text_to_gbk(std::span<const uint8_t>(plain).subspan(FIELD_NICKNAME, NICKNAME_SIZE)),
+              "E" + std::to_string(place));
+    EXPECT_EQ(read_u16(plain, FIELD_CHECKSUM), monster_checksum(plain));
+  }
+  EXPECT_EQ(shell.runs().size(), 2 + 2 * BOX_SLOTS);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// The label is refreshed however the monster editor closed; a cancelled edit changes nothing.
+TEST_F(BoxEditorTest, ACancelledEditLeavesThePlaceAndStillRelabelsIt) {
+  put(0, 9, stored_monster(MONSTER_STORED_SIZE, BULBASAUR, 0xFF, gbk("Ten")));
+  const Bytes before = image.data;
+  for (testkit::Dismissal how : testkit::BOTH_DISMISSALS) {
+    run([&](ui::Dialog& dialog) {
+      dialog.set_text(BOX_ROWS[9].label, "stale");
+      shell.queue(monster_editor_ids::TEMPLATE, [&](ui::Dialog& editor) {
+        EXPECT_TRUE(editor.user_type(monster_editor_ids::NICKNAME, "Gone"));
+        testkit::dismiss(editor, how);
+      });
+      dialog.user_click(BOX_ROWS[9].edit_button);
+      EXPECT_EQ(dialog.text(BOX_ROWS[9].label), "10: Ten");
+      dialog.user_click(ui::ID_OK);
+    });
+    EXPECT_EQ(image.data, before);
+  }
 }
 
 TEST_F(BoxEditorTest, AFailedImportShowsItsMessageAndStillRelabelsThePlace) {

@@ -72,6 +72,7 @@ TEST(BoxEditorWindow, FitsTheScreenShowsEveryLabelWholeAndTabsInReadingOrder) {
   ASSERT_TRUE(image.present);
   ui::QtShell shell;
   testkit::RecordingErrors errors;
+  RandomGenerator random(1);
   bool photographed = false;
   ui::qt_test::on_next_modal([&](QWidget& shown) {
     auto* window = dynamic_cast<ui::DialogWindow*>(&shown);
@@ -99,7 +100,7 @@ TEST(BoxEditorWindow, FitsTheScreenShowsEveryLabelWholeAndTabsInReadingOrder) {
     EXPECT_EQ(tab_round(), expected);
     window->close();
   });
-  run_box_editor({shell, nullptr, image, errors});
+  run_box_editor({shell, nullptr, image, random, errors});
   EXPECT_TRUE(photographed);
   EXPECT_TRUE(errors.messages.empty());
 }
