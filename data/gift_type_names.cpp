@@ -18,7 +18,7 @@ constexpr NameRow GIFT_TYPES[] = {
     {9, "博士的信        "},
     {10, "天籁之笛      "},
     {11, "口袋手表功能  "},
-    {12, "缎带  "},
+    {12, "秘密钥匙"},  // the Secret Key; the parameter is a plain number
 };
 
 }  // namespace

@@ -236,15 +236,18 @@ void Dialog::clear_entries(int id) {
   changed(id);
 }
 
-int Dialog::add_entry(int id, const std::string& text) {
+int Dialog::add_entry(int id, const std::string& text) { return insert_entry(id, -1, text); }
+
+int Dialog::insert_entry(int id, int index, const std::string& text) {
   ControlState& state = control_of_kind(id, {ControlKind::ComboBox, ControlKind::ListBox});
-  auto at = state.entries.end();
+  const bool inside = index >= 0 && index < static_cast<int>(state.entries.size());
+  auto at = inside ? state.entries.begin() + index : state.entries.end();
   if ((state.spec.styles & STYLE_SORTED) != 0) at = std::upper_bound(state.entries.begin(), state.entries.end(), text);
-  const int index = static_cast<int>(at - state.entries.begin());
+  const int got = static_cast<int>(at - state.entries.begin());
   state.entries.insert(at, text);
-  if (state.selected >= index) ++state.selected;
+  if (state.selected >= got) ++state.selected;
   changed(id);
-  return index;
+  return got;
 }
 
 void Dialog::delete_entry(int id, int index) {

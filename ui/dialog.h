@@ -142,6 +142,9 @@ class Dialog {
   // Combo boxes and list boxes. add_entry returns the index the entry got (sorted lists insert in order).
   void clear_entries(int id);
   int add_entry(int id, const std::string& text);
+  // The entry at the index of an unsorted list (an index outside the entries appends it); a sorted list
+  // puts it in order as add_entry does. Returns the index the entry got.
+  int insert_entry(int id, int index, const std::string& text);
   void delete_entry(int id, int index);
   int entry_count(int id) const;
   std::string entry_text(int id, int index) const;

@@ -133,6 +133,7 @@ TEST(NameRows, TellingRowsHaveTheirExactNames) {
       {"Pokétch applications", poketch_app_name_rows(), 23, 23, "秒表              "},
       {"gift types", gift_type_name_rows(), 2, 2, "口袋妖怪蛋      "},
       {"gift types", gift_type_name_rows(), 11, 11, "口袋手表功能  "},
+      {"gift types", gift_type_name_rows(), 12, 12, "秘密钥匙"},  // the Secret Key, not a ribbon
   };
   for (const auto& [table, rows, row, number, name] : cases) {
     ASSERT_LT(row, rows.size()) << table;

@@ -48,6 +48,24 @@ TEST_F(DialogTest, SortedListInsertsInByteOrderAndKeepsTheSelectedEntry) {
   EXPECT_EQ(entries, (std::vector<std::string>{"B", "a", "b", "c", ah}));
 }
 
+// An unsorted list takes an entry where it is asked to, or at the end for an index outside its entries;
+// a sorted one keeps its order whatever the index. The selection stays on its entry.
+TEST_F(DialogTest, EntriesAreInsertedAtTheirIndexOrAppended) {
+  dialog.add_entry(COMBO, "b");
+  dialog.select_entry(COMBO, 0);
+  EXPECT_EQ(dialog.insert_entry(COMBO, 0, "a"), 0);
+  EXPECT_EQ(dialog.insert_entry(COMBO, 2, "d"), 2);
+  EXPECT_EQ(dialog.insert_entry(COMBO, 2, "c"), 2);
+  EXPECT_EQ(dialog.insert_entry(COMBO, -1, "e"), 4);
+  EXPECT_EQ(dialog.insert_entry(COMBO, 9, "f"), 5);
+  std::vector<std::string> entries;
+  for (int i = 0; i < dialog.entry_count(COMBO); ++i) entries.push_back(dialog.entry_text(COMBO, i));
+  EXPECT_EQ(entries, (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
+  EXPECT_EQ(dialog.selected_text(COMBO), "b");
+  dialog.add_entry(SORTED_LIST, "b");
+  EXPECT_EQ(dialog.insert_entry(SORTED_LIST, 0, "c"), 1);
+}
+
 TEST_F(DialogTest, EntriesAreFoundByExactTextAndDeletingMovesTheSelection) {
   for (const char* name : {"10", "1", "100"}) dialog.add_entry(COMBO, name);
   EXPECT_EQ(dialog.find_exact(COMBO, "1"), 1);
