@@ -12,6 +12,7 @@
 #include "codes/par_export_dialog.h"
 #include "editors/box_editor.h"
 #include "editors/counter_editor.h"
+#include "editors/event_editor.h"
 #include "editors/item_list_editor.h"
 #include "editors/item_pocket.h"
 #include "editors/monster_editor.h"
@@ -106,6 +107,9 @@ void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notific
     case id::RECORDS: run_records_editor(shell, &dialog, image); return;
     case id::POFFINS: run_poffin_case_editor(shell, &dialog, image); return;
     case id::POKETCH: run_poketch_editor(shell, &dialog, image); return;
+    case id::EVENTS:
+      run_event_editor(EventEditorHost{shell, &dialog, &dialog, app_.random(), app_}, image);
+      return;
     case id::ACCESSORIES: run_accessory_editor(shell, &dialog, image); return;
     case id::SEALS: run_seal_editor(shell, &dialog, image); return;
     case id::BOXES: run_box_editor({shell, &dialog, image, app_.random(), app_}); return;

@@ -7,6 +7,8 @@
 #include "codes/par_export_dialog.h"
 #include "editors/box_editor.h"
 #include "editors/counter_editor.h"
+#include "editors/event_editor.h"
+#include "editors/gift_editor.h"
 #include "editors/item_list_editor.h"
 #include "editors/monster_editor.h"
 #include "editors/pid_generator.h"
@@ -34,6 +36,8 @@ std::vector<const ui::DialogTemplate*> all_templates() {
       &ribbon_editor_template(),
       &status_editor_template(),
       &box_editor_template(),
+      &event_editor_template(),
+      &gift_editor_template(),
   };
 }
 
