@@ -21,6 +21,8 @@ int command_poffins(const std::vector<std::string>& words);
 int command_poketch(const std::vector<std::string>& words);
 int command_accessories(const std::vector<std::string>& words);
 int command_seals(const std::vector<std::string>& words);
+int command_gift(const std::vector<std::string>& words);
+int command_gifts(const std::vector<std::string>& words);
 int command_cartridge(const std::vector<std::string>& words);
 
 }  // namespace tanager::cli

@@ -46,6 +46,9 @@ const char* USAGE =
     "                                         every accessory with its count and its most\n"
     "  seals FILE [--half auto|1|2] [--json]\n"
     "                                         every ball seal with its count and its most\n"
+    "  gift FILE.pgt|FILE.pcd [--json]        one gift or card file: type, parameter, card number, a\n"
+    "                                         card's face, the monster it carries\n"
+    "  gifts FILE [--half auto|1|2] [--json]  the save's received card IDs, 8 gift and 3 card slots\n"
     "  cartridge read -o OUT [--firmware FILE]\n"
     "                                         read the cartridge's 512 KB save chip into OUT\n"
     "  cartridge write FILE [--firmware FILE] erase the chip and write FILE into it (its checksums\n"
@@ -77,6 +80,8 @@ int run_command(const std::string& command, const std::vector<std::string>& word
   if (command == "poketch") return command_poketch(words);
   if (command == "accessories") return command_accessories(words);
   if (command == "seals") return command_seals(words);
+  if (command == "gift") return command_gift(words);
+  if (command == "gifts") return command_gifts(words);
   if (command == "cartridge") return command_cartridge(words);
   report("unknown command " + command + " (tanager-cli --help lists them)");
   return EXIT_ERROR;
