@@ -16,8 +16,9 @@ LayoutNode received_ids() {
 }
 
 // What both sides show of their gift record; `fields` are the side's own rows between its slot number
-// and its type.
-LayoutNode side_body(const GiftSideIds& side, const char* number_caption, int monster_group, LayoutNode fields) {
+// and its type, `tail` what follows its monster.
+LayoutNode side_body(const GiftSideIds& side, const char* number_caption, int monster_group, LayoutNode fields,
+                     LayoutNode tail) {
   return column({
       row({label(side.number == GIFT_SIDE.number ? GIFT_NUMBER_LABEL : CARD_NUMBER_LABEL, number_caption),
            edit(side.number, STYLE_READ_ONLY), up_down(side.arrows, side.number), button(side.export_file, "書き出し"),
@@ -34,7 +35,7 @@ LayoutNode side_body(const GiftSideIds& side, const char* number_caption, int mo
             column({label(side.monster_label, ""),
                     row({button(side.export_monster, "書き出し"), button(side.import_monster, "取り込み"),
                          button(side.edit_monster, "編集")})})),
-      stretch(),
+      std::move(tail),
   });
 }
 
@@ -42,34 +43,42 @@ LayoutNode gift_side() {
   return group(GIFT_GROUP, "おくりもの",
                side_body(GIFT_SIDE, "おくりもの番号", GIFT_MONSTER_GROUP,
                          row({label(CARD_NUMBER_FIELD_LABEL, "対応カード番号"), edit(CARD_NUMBER_FIELD, STYLE_DIGITS),
-                              label(CARD_NUMBER_FIELD_UNIT, "番目"), stretch()})));
+                              label(CARD_NUMBER_FIELD_UNIT, "番目"), stretch()}),
+                         stretch()));
 }
 
+// The card's face beside the card's gift, its date below the card's monster, so the comment takes the
+// height of the side and a card's five or six lines show whole.
 LayoutNode card_face() {
   return column({
-      row({label(TITLE_LABEL, "カードの表面タイトル"), edit(TITLE)}),
+      label(TITLE_LABEL, "カードの表面タイトル"),
+      edit(TITLE),
       label(COMMENT_LABEL, "カードの裏面コメント"),
       edit(COMMENT, STYLE_MULTILINE),
-      grid(2, {label(ICON_LABELS[0], "カードの表面アイコン 1"), edit(ICONS[0], STYLE_DIGITS),
-               label(ICON_LABELS[1], "カードの表面アイコン 2"), edit(ICONS[1], STYLE_DIGITS),
-               label(ICON_LABELS[2], "カードの表面アイコン 3"), edit(ICONS[2], STYLE_DIGITS)}),
+      grid(3, {label(ICON_LABELS[0], "カードの表面アイコン 1"), label(ICON_LABELS[1], "カードの表面アイコン 2"),
+               label(ICON_LABELS[2], "カードの表面アイコン 3"), edit(ICONS[0], STYLE_DIGITS),
+               edit(ICONS[1], STYLE_DIGITS), edit(ICONS[2], STYLE_DIGITS)}),
       group(SHARES_GROUP, "おすそわけ可能回数",
             row({radio(SHARES_COUNTED, "", STYLE_GROUP_START), edit(SHARE_COUNT, STYLE_DIGITS),
                  label(SHARE_COUNT_UNIT, "回"), radio(SHARES_UNLIMITED, "無制限"), stretch()})),
       group(TARGETS_GROUP, "おすそわけ対象",
             row({check_box(TARGET_DIAMOND, "ダイヤモンド"), check_box(TARGET_PEARL, "パール"),
                  check_box(TARGET_PLATINUM, "プラチナ"), stretch()})),
-      group(DATE_GROUP, "カードを貰った日付",
-            row({edit(YEAR, STYLE_DIGITS), label(YEAR_UNIT, "年"), edit(MONTH, STYLE_DIGITS), label(MONTH_UNIT, "月"),
-                 edit(DAY, STYLE_DIGITS), label(DAY_UNIT, "日"), stretch()})),
-      stretch(),
   });
+}
+
+LayoutNode card_date() {
+  return column({group(DATE_GROUP, "カードを貰った日付",
+                       row({edit(YEAR, STYLE_DIGITS), label(YEAR_UNIT, "年"), edit(MONTH, STYLE_DIGITS),
+                            label(MONTH_UNIT, "月"), edit(DAY, STYLE_DIGITS), label(DAY_UNIT, "日"), stretch()})),
+                 stretch()});
 }
 
 LayoutNode card_side() {
   return group(CARD_GROUP, "カード",
                row({side_body(CARD_SIDE, "カード番号", CARD_MONSTER_GROUP,
-                              row({label(CARD_ID_LABEL, "カード ID"), edit(CARD_ID_FIELD, STYLE_DIGITS), stretch()})),
+                              row({label(CARD_ID_LABEL, "カード ID"), edit(CARD_ID_FIELD, STYLE_DIGITS), stretch()}),
+                              card_date()),
                     card_face()}));
 }
 

@@ -26,28 +26,6 @@ namespace {
 constexpr int SCREEN_WIDTH = 1366;
 constexpr int SCREEN_HEIGHT = 768;
 
-// Captions shown whole: no label, check box or button is narrower than its text needs, and every edit
-// shows its number whole.
-void expect_readable(QWidget& window) {
-  for (QWidget* widget : window.findChildren<QWidget*>()) {
-    if (!widget->isVisible()) continue;
-    const bool captioned = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
-    if (captioned) {
-      EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
-    }
-    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-      EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()) + 8) << line->objectName().toStdString();
-    }
-  }
-  for (auto* table : window.findChildren<QTableWidget*>()) {
-    QHeaderView* header = table->horizontalHeader();
-    for (int column = 0; column < table->columnCount(); ++column) {
-      const QString text = table->horizontalHeaderItem(column)->text().trimmed();
-      EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(text)) << "column " << column;
-    }
-  }
-}
-
 struct Editor {
   const char* photo;
   std::function<void(ui::Shell&, SaveImage&)> run;
@@ -73,7 +51,7 @@ TEST(InventoryWindows, FitTheScreenWithEveryCaptionWholeOnTheRealSave) {
       const QRect frame = window.frameGeometry();
       EXPECT_LE(frame.width(), SCREEN_WIDTH);
       EXPECT_LE(frame.height(), SCREEN_HEIGHT);
-      expect_readable(window);
+      ui::qt_test::expect_readable(window);
       photographed = window.grab().save(folder.filePath(QString::fromLatin1(editor.photo)));
       window.close();
     });

@@ -1,7 +1,12 @@
 #include "tests/qt/qt_harness.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <utility>
@@ -90,6 +95,29 @@ void on_next_modal(const std::function<void(QWidget&)>& script) {
     script(*shown);
     if (guard && guard->isVisible() && testing::Test::HasFailure()) guard->close();  // no hang after a failure
   });
+}
+
+void expect_readable(QWidget& window) {
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (!widget->isVisible()) continue;
+    // An up-down's arrows are buttons without a caption.
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    const bool captioned = qobject_cast<QLabel*>(widget) || (button && !button->text().isEmpty());
+    if (captioned) {
+      EXPECT_GE(widget->width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+      EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()) + 8)
+          << line->objectName().toStdString();
+    }
+  }
+  for (auto* table : window.findChildren<QTableWidget*>()) {
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const QString text = table->horizontalHeaderItem(column)->text().trimmed();
+      EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(text)) << "column " << column;
+    }
+  }
 }
 
 }  // namespace tanager::ui::qt_test

@@ -59,6 +59,10 @@ Widget* control(QWidget& window, int id, const char* part = "") {
   return widget;
 }
 
+// Captions shown whole: no label, check box or button is narrower than its text needs, every edit shows
+// its text whole, and every column header of a list view its caption.
+void expect_readable(QWidget& window);
+
 // Runs the script on the next modal window that shows (a message box or a file dialog); a window the
 // script leaves open after a failure is closed.
 void on_next_modal(const std::function<void(QWidget&)>& script);
