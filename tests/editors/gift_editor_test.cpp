@@ -12,6 +12,7 @@
 #include "base/gbk.h"
 #include "base/le.h"
 #include "editors/gift_editor_ids.h"
+#include "editors/slot_labels.h"
 #include "monster/game_text.h"
 #include "monster/monster_record.h"
 #include "monster/name_tables.h"
@@ -457,6 +458,8 @@ TEST_F(GiftEditorTest, TheMonsterButtonsWorkOnTheCurrentSlotsMonster) {
   confirm([&](ui::Dialog& dialog) {
     ASSERT_TRUE(dialog.user_move_updown(186, 1));
     EXPECT_EQ(dialog.text(110), "2: PIKA");
+    EXPECT_NE(dialog.label_colour(110), LABEL_EMPTY);  // drawn in its gender's colour
+    EXPECT_EQ(dialog.label_colour(137), LABEL_EMPTY);  // the empty first gift
     shell.queue_save(dir / "pika.bin");
     ASSERT_TRUE(dialog.user_click(107));
     ASSERT_TRUE(dialog.user_move_updown(183, 4));
