@@ -7,7 +7,10 @@
 #include "editors/dialog_choice_list.h"
 #include "editors/event_editor_ids.h"
 #include "editors/gift_editor.h"
+#include "editors/monster_editor_ids.h"
+#include "editors/pid_generator.h"
 #include "editors/working_copy.h"
+#include "monster/derived_values.h"
 #include "monster/name_choice.h"
 #include "monster/name_tables.h"
 #include "save/roamers.h"
@@ -59,6 +62,15 @@ uint32_t clamped(const ui::Dialog& dialog, int id, uint32_t lowest, uint32_t hig
   return std::clamp(dialog.get_uint_or_zero(id), lowest, highest);
 }
 
+// The trainer ID in the low and the secret ID in the high half, as the main window's edits hold them now
+// (stored or not), each at most 65535; 0 without a main window.
+uint32_t trainer_ids(const ui::Dialog* main_window) {
+  constexpr uint32_t ID_MOST = 0xFFFF;
+  if (!main_window) return 0;
+  return std::min(main_window->get_uint_or_zero(monster_editor_ids::MAIN_TRAINER_ID), ID_MOST) |
+         std::min(main_window->get_uint_or_zero(monster_editor_ids::MAIN_SECRET_ID), ID_MOST) << 16;
+}
+
 template <std::size_t N>
 bool any_touched(const ui::Dialog& dialog, const int (&ids)[N]) {
   return std::any_of(std::begin(ids), std::end(ids), [&](int id) { return dialog.touched(id); });
@@ -91,10 +103,24 @@ class EventEditor : public ui::DialogHandler {
     } else if (id == GIFTS && copy_) {
       run_gift_editor(EventEditorHost{host_.shell, &dialog, host_.main_window, host_.random, host_.errors},
                       copy_->bytes());
+    } else if (id == EGG_GENERATE) {
+      generate_pid(dialog, EGG_PID, SPECIES_UNKNOWN);
+    } else {
+      for (const RoamerRow& r : ROAMER_ROWS) {
+        if (id == r.generate) generate_pid(dialog, r.pid, species_choice(dialog, r.species));
+      }
     }
   }
 
  private:
+  // The generator starts from the edit's number; what it gives goes into the edit, and reaches the copy
+  // only with the editor's OK.
+  void generate_pid(ui::Dialog& dialog, int pid_edit, int32_t species) {
+    const PidRequest request{trainer_ids(host_.main_window), dialog.get_uint_or_zero(pid_edit), species};
+    if (const auto pid = run_pid_generator(host_.shell, &dialog, host_.random, host_.errors, request))
+      dialog.set_uint(pid_edit, *pid);
+  }
+
   static void reset_event_controls(ui::Dialog& dialog) {
     DialogChoiceList museum(dialog, MUSEUM);
     fill_choice(museum, species_names());
@@ -169,7 +195,8 @@ class EventEditor : public ui::DialogHandler {
       for (uint32_t k = 0; k < ROAMER_IV_COUNT; ++k) values[k] = clamped(dialog, r.ivs[k], 0, ROAMER_IV_MOST);
       write_u32(record, ROAMER_IVS, roamer_iv_word(values));
     }
-    if (dialog.touched(r.pid)) write_u32(record, ROAMER_PID, dialog.get_uint_or_zero(r.pid));
+    // The edit shows the PID whole, and the generator fills it from code.
+    write_u32(record, ROAMER_PID, dialog.get_uint_or_zero(r.pid));
     if (dialog.touched(r.species)) write_u16(record, ROAMER_SPECIES, species_choice(dialog, r.species));
     if (dialog.touched(r.hp))
       write_u16(record, ROAMER_HP, static_cast<uint16_t>(clamped(dialog, r.hp, 1, ROAMER_HP_MOST)));

@@ -3,9 +3,9 @@
 // editor. It works on a working copy of the general block taken when it opens; its OK copies the copy
 // back into the image, Cancel and the close box drop it, with whatever the gift editor changed in it.
 //
-// A roaming slot's fields are written only when their controls were changed, and only while the slot's
-// "出现" box is ticked: an untouched slot keeps every byte, its sleep counter and a species no list
-// names included.
+// A roaming slot's fields are written only while the slot's "出现" box is ticked, and those the controls
+// clamp or cannot show whole only when their controls were changed: an untouched slot keeps every
+// byte, its sleep counter, bad poison, a level of 0 and a species no list names included.
 #pragma once
 
 #include "editors/event_editor_host.h"

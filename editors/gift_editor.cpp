@@ -9,6 +9,7 @@
 #include "editors/gift_editor_ids.h"
 #include "editors/gift_files.h"
 #include "editors/gift_type_controls.h"
+#include "editors/monster_editor.h"
 #include "editors/monster_file_commands.h"
 #include "editors/monster_place.h"
 #include "editors/received_card_ids.h"
@@ -137,6 +138,10 @@ class GiftEditor : public ui::DialogHandler {
       export_place_command(window, side.place(general, i));
     } else if (id == ids.import_monster) {
       import_place_command(window, side.place(general, i), [&] { relabel(dialog, side, position); });
+    } else if (id == ids.edit_monster) {
+      open_monster_editor(MonsterEditorHost{host_.shell, &dialog, host_.main_window, host_.random, host_.errors},
+                          side.place(general, i));
+      relabel(dialog, side, position);
     }
   }
 

@@ -13,6 +13,7 @@
 #include "base/le.h"
 #include "editors/event_editor_ids.h"
 #include "editors/gift_editor_ids.h"
+#include "editors/pid_generator.h"
 #include "monster/name_tables.h"
 #include "save/mystery_gifts.h"
 #include "save/roamers.h"
@@ -357,6 +358,46 @@ TEST_F(EventEditorTest, GiftEditsReachTheImageOnlyThroughTheEventEditorsOk) {
   EXPECT_EQ(general()[GIFT_RECEIVABLE], 1);
   EXPECT_EQ(read_u16(card_slot(general(), 0), CARD_ID), 55);
   EXPECT_EQ(shell.runs(), (std::vector<int>{3, 17, 3, 17, 3, 17, 17}));
+}
+
+// "生成" opens the generator on the edit's PID and the row's species (none for the egg); what it gives
+// goes into the edit and reaches the image with OK. Cancelled, it changes nothing.
+TEST_F(EventEditorTest, GenerateOpensThePidGeneratorOnTheRowsPidAndSpecies) {
+  const auto r = record(1);
+  r[ROAMER_PRESENT] = 1;
+  write_u16(r, ROAMER_SPECIES, 488);  // female only
+  write_u32(r, ROAMER_PID, 0x00000001);
+  std::string generated, egg_generated;
+  confirm([&](ui::Dialog& dialog) {
+    shell.queue(PID_GENERATOR_TEMPLATE, [](ui::Dialog& generator) {
+      EXPECT_EQ(generator.text(pid_generator_ids::PID), "1");
+      EXPECT_TRUE(generator.checked(pid_generator_ids::FEMALE));
+      ASSERT_TRUE(generator.user_click(ui::ID_CANCEL));
+    });
+    ASSERT_TRUE(dialog.user_click(row_of(1).generate));
+    EXPECT_EQ(dialog.text(row_of(1).pid), "1");
+    shell.queue(PID_GENERATOR_TEMPLATE, [&](ui::Dialog& generator) {
+      ASSERT_TRUE(generator.user_click(pid_generator_ids::GENERATE_AGAIN));
+      generated = generator.text(pid_generator_ids::PID);
+      ASSERT_TRUE(generator.user_click(ui::ID_OK));
+    });
+    ASSERT_TRUE(dialog.user_click(row_of(1).generate));
+    EXPECT_EQ(dialog.text(row_of(1).pid), generated);
+
+    ASSERT_TRUE(dialog.user_click(HAS_EGG));
+    type(dialog, EGG_PID, "4660");
+    shell.queue(PID_GENERATOR_TEMPLATE, [&](ui::Dialog& generator) {
+      EXPECT_EQ(generator.text(pid_generator_ids::PID), "4660");
+      ASSERT_TRUE(generator.user_click(pid_generator_ids::GENERATE_AGAIN));
+      egg_generated = generator.text(pid_generator_ids::PID);
+      ASSERT_TRUE(generator.user_click(ui::ID_OK));
+    });
+    ASSERT_TRUE(dialog.user_click(EGG_GENERATE));
+  });
+  ASSERT_FALSE(generated.empty());
+  EXPECT_EQ(std::to_string(read_u32(r, ROAMER_PID)), generated);
+  EXPECT_EQ(std::to_string(read_u32(general(), DAYCARE_EGG_PID)), egg_generated);
+  EXPECT_EQ(shell.runs(), (std::vector<int>{3, 6, 6, 6}));
 }
 
 TEST_F(EventEditorTest, WithoutAnImageItShowsAndWritesNothing) {

@@ -12,6 +12,7 @@
 #include "base/gbk.h"
 #include "base/le.h"
 #include "editors/gift_editor_ids.h"
+#include "editors/monster_editor_ids.h"
 #include "editors/slot_labels.h"
 #include "monster/game_text.h"
 #include "monster/monster_record.h"
@@ -466,8 +467,17 @@ TEST_F(GiftEditorTest, TheMonsterButtonsWorkOnTheCurrentSlotsMonster) {
     shell.queue_open({dir / "pika.bin"});
     ASSERT_TRUE(dialog.user_click(164));
     EXPECT_EQ(dialog.text(137), "5: PIKA");
+    // The editor opens on the slot's monster; its OK writes into the gift editor's copy and relabels.
+    shell.queue(monster_editor_ids::TEMPLATE, [](ui::Dialog& editor) {
+      EXPECT_EQ(editor.text(monster_editor_ids::NICKNAME), "PIKA");
+      ASSERT_TRUE(editor.user_type(monster_editor_ids::NICKNAME, "PIKB"));
+      ASSERT_TRUE(editor.user_click(ui::ID_OK));
+    });
+    ASSERT_TRUE(dialog.user_click(165));
+    EXPECT_EQ(dialog.text(137), "5: PIKB");
   });
-  EXPECT_TRUE(std::equal(monster.begin(), monster.end(), gift(4).begin() + GIFT_MONSTER));
+  EXPECT_TRUE(std::equal(monster.begin(), monster.end(), card(1).begin() + GIFT_MONSTER));
+  EXPECT_FALSE(std::equal(monster.begin(), monster.end(), gift(4).begin() + GIFT_MONSTER));
   EXPECT_TRUE(errors.messages.empty());
 }
 

@@ -15,7 +15,11 @@
 #include "base/le.h"
 #include "editors/gift_editor.h"
 #include "editors/gift_editor_ids.h"
+#include "editors/monster_editor_ids.h"
 #include "monster/game_text.h"
+#include "monster/monster_fields.h"
+#include "monster/monster_record.h"
+#include "monster/name_tables.h"
 #include "save/mystery_gifts.h"
 #include "save/save_image.h"
 #include "tests/testkit/image_recorders.h"
@@ -247,6 +251,42 @@ TEST_F(GiftFilesTest, EveryRealCardTitleReadsAsTextAndKeepsItsBytes) {
                                "ひみつのついかアプリ プレゼント", "Unlock the Secret!", "ARCEUS has arrived!"}) {
     EXPECT_NE(std::find(titles.begin(), titles.end(), expected), titles.end()) << expected;
   }
+}
+
+// Every gift and card that carries a monster or an egg opens it in the monster editor on the slot's
+// place, showing its species by name; cancelled, the slot keeps its bytes. (Manaphy's egg carries no
+// record: the game makes the egg.)
+TEST_F(GiftFilesTest, EveryRealGiftsMonsterOpensInTheMonsterEditor) {
+  int opened = 0;
+  for (const char* folder : {"gifts/pgt", "gifts/pcd"}) {
+    const bool cards = std::string(folder) == "gifts/pcd";
+    for (const auto& file : fixtures_in(folder)) {
+      const Bytes content = file_bytes(file);
+      const uint8_t type = content[GIFT_TYPE];
+      if (type != GIFT_POKEMON && type != GIFT_EGG) continue;
+      SCOPED_TRACE(file.filename().string());
+      const auto plain = monster_crypt(std::span(content).subspan(GIFT_MONSTER, MONSTER_PARTY_SIZE), MONSTER_DECODE);
+      ASSERT_TRUE(plain);
+      const uint16_t species = read_u16(*plain, FIELD_SPECIES);
+      EXPECT_GE(species, 1);
+      EXPECT_LE(species, 493);
+      confirm([&](ui::Dialog& dialog) {
+        shell.queue_open({file});
+        ASSERT_TRUE(dialog.user_click(cards ? IMPORT_CARD : IMPORT_GIFT));
+        shell.queue(monster_editor_ids::TEMPLATE, [&](ui::Dialog& editor) {
+          EXPECT_GT(editor.selected_entry(monster_editor_ids::SPECIES), 0);
+          EXPECT_EQ(editor.selected_text(monster_editor_ids::SPECIES), species_name_of(species));
+          ASSERT_TRUE(editor.user_click(ui::ID_CANCEL));
+        });
+        ASSERT_TRUE(dialog.user_click(cards ? CARD_SIDE.edit_monster : GIFT_SIDE.edit_monster));
+        ++opened;
+      });
+      const auto slot = cards ? card(0) : gift(0);
+      EXPECT_TRUE(std::equal(slot.begin(), slot.end(), content.begin(), content.end()));
+    }
+  }
+  EXPECT_GE(opened, 30);
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace
