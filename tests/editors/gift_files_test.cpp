@@ -247,8 +247,11 @@ TEST_F(GiftFilesTest, EveryRealCardTitleReadsAsTextAndKeepsItsBytes) {
                            card(0).begin() + CARD_COMMENT));
     EXPECT_EQ(read_u16(card(0), CARD_ID), 1234);
   }
-  for (const char* expected : {"ルカリオわくわくフェア プレゼント", "ふしぎなおくりもの わざマシン０２",
-                               "ひみつのついかアプリ プレゼント", "Unlock the Secret!", "ARCEUS has arrived!"}) {
+  // The game's long vowel mark, full-width space and apostrophe show as themselves.
+  for (const char* expected :
+       {"ルカリオわくわくフェア　プレゼント", "ふしぎなおくりもの　わざマシン０２", "ひみつのついかアプリ　プレゼント",
+        "メンバーズカード　プレゼント", "スクリーンからやってきた　シェイミ", "Unlock the Secret!", "ARCEUS has arrived!",
+        "Ash's PIKACHU!"}) {
     EXPECT_NE(std::find(titles.begin(), titles.end(), expected), titles.end()) << expected;
   }
 }
