@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <vector>
 
 #include "editors/event_editor.h"
 #include "editors/event_editor_ids.h"
 #include "editors/gift_editor_ids.h"
 #include "monster/random.h"
 #include "save/save_image.h"
+#include "save/trainer_fields.h"
 #include "tests/qt/qt_harness.h"
 #include "tests/testkit/image_recorders.h"
 #include "tests/testkit/testkit.h"
@@ -33,24 +36,21 @@ void expect_fits(QWidget& window) {
   ui::qt_test::expect_readable(window);
 }
 
-TEST(EventWindows, FitTheScreenWithEveryCaptionWholeOnTheRealSave) {
-  crc16_init();
-  SaveImage image;
-  image_load(image, testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav"));
-  ASSERT_TRUE(image.present);
+// Opens the event editor on the image, photographs it, opens the gift editor from it and photographs that.
+void photograph(SaveImage& image, const QString& event_photo, const QString& gift_photo) {
   const std::vector<uint8_t> before = image.data;
   ui::QtShell shell;
   testkit::RecordingErrors errors;
   RandomGenerator random{1};
   const QDir folder(QString::fromUtf8(TANAGER_SCREENSHOT_DIR));
-  bool event_photographed = false;
+  bool event_photographed = event_photo.isEmpty();
   bool gift_photographed = false;
   ui::qt_test::on_next_modal([&](QWidget& events) {
     expect_fits(events);
-    event_photographed = events.grab().save(folder.filePath(QStringLiteral("event_editor.png")));
+    if (!event_photo.isEmpty()) event_photographed = events.grab().save(folder.filePath(event_photo));
     ui::qt_test::on_next_modal([&](QWidget& gifts) {
       expect_fits(gifts);
-      gift_photographed = gifts.grab().save(folder.filePath(QStringLiteral("gift_editor.png")));
+      gift_photographed = gifts.grab().save(folder.filePath(gift_photo));
       gifts.close();
     });
     if (auto* button = control<QPushButton>(events, event_ids::GIFTS)) QTest::mouseClick(button, Qt::LeftButton);
@@ -61,6 +61,20 @@ TEST(EventWindows, FitTheScreenWithEveryCaptionWholeOnTheRealSave) {
   EXPECT_TRUE(gift_photographed);
   EXPECT_EQ(image.data, before);
   EXPECT_TRUE(errors.messages.empty());
+}
+
+TEST(EventWindows, FitTheScreenWithEveryCaptionWholeOnTheRealSave) {
+  crc16_init();
+  SaveImage image;
+  image_load(image, testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav"));
+  ASSERT_TRUE(image.present);
+  photograph(image, QStringLiteral("event_editor.png"), QStringLiteral("gift_editor.png"));
+  // A Japanese card with a monster in the first card slot, its gift in the first gift slot.
+  const auto card = testkit::read_fixture("gifts/pcd/025_Movie_2008_Shaymin_JPN_PPorg.pcd");
+  const auto general = image.general();
+  std::copy(card.begin(), card.end(), general.begin() + CARD_FIRST);
+  std::copy_n(card.begin(), GIFT_STRIDE, general.begin() + GIFT_FIRST);
+  photograph(image, QString(), QStringLiteral("gift_editor_japanese.png"));
 }
 
 }  // namespace
