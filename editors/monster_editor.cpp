@@ -143,9 +143,11 @@ class MonsterEditor : public ui::DialogHandler {
   }
 
   // An OK that changed nothing leaves the place as it was: its checksum, even a stale one, and an empty
-  // place's zero bytes.
+  // place's zero bytes. When the person touched no control the controls are not read back at all, so a
+  // record the controls cannot show whole (the bytes of an item gift, a debug gift's garbage) keeps every
+  // byte; what Delete or a sub-window did to the working copy is still written.
   void confirm(ui::Dialog& dialog) {
-    commit_monster(dialog, context_.working);
+    if (dialog.touched_any_but({ui::ID_OK})) commit_monster(dialog, context_.working);
     if (context_.working != opened_) {
       monster_update_checksum(context_.working);
       monster_crypt(context_.stored, context_.working, MONSTER_ENCODE);
@@ -153,10 +155,11 @@ class MonsterEditor : public ui::DialogHandler {
     dialog.end(0);
   }
 
-  // The status editor works on the working copy, so what this window shows goes in first.
+  // The status editor works on the working copy, so what this window shows goes in first (when the person
+  // changed any of it).
   void edit_status(ui::Dialog& dialog) {
     if (context_.stored.size() != MONSTER_PARTY_SIZE) return;
-    commit_monster(dialog, context_.working);
+    if (dialog.touched_any_but({ui::ID_OK, id::STATUS})) commit_monster(dialog, context_.working);
     show_new_record(dialog);
     run_status_editor(host_.shell, &dialog, context_);
   }

@@ -133,8 +133,10 @@ class StatusEditor : public ui::DialogHandler {
 
   // The status byte holds a sleep counter and bad poison that the boxes cannot show, and byte 141 is
   // in the game the seal capsule of the monster's ball, not a fainted mark: each is written only when
-  // the person clicked one of its boxes. The three bytes after the status byte are never touched.
+  // the person clicked one of its boxes. The three bytes after the status byte are never touched. When
+  // the person touched nothing at all, nothing is written, so a tail beyond the clamps keeps its bytes.
   void store(const ui::Dialog& dialog) {
+    if (!dialog.touched_any_but({ui::ID_OK})) return;
     for (const TailNumber& number : TAIL_NUMBERS) {
       const uint32_t value = std::min(dialog.get_uint_or_zero(number.id), number.max);
       if (number.is_word) {

@@ -409,6 +409,12 @@ void Dialog::post(int message, intptr_t value) { shell_.post(*this, message, val
 
 bool Dialog::touched(int id) const { return state(id).touched; }
 
+bool Dialog::touched_any_but(std::initializer_list<int> ids) const {
+  return std::any_of(controls_.begin(), controls_.end(), [&](const ControlState& control) {
+    return control.touched && std::find(ids.begin(), ids.end(), control.spec.id) == ids.end();
+  });
+}
+
 void Dialog::clear_touched(int id) { mutable_state(id).touched = false; }
 
 void Dialog::clear_all_touched() {

@@ -173,6 +173,8 @@ class Dialog {
   // mark was last cleared. Code changes never mark a control: a window that cannot show a field whole
   // writes it back only when the person touched the control that shows it.
   bool touched(int id) const;
+  // Whether the person touched any control but these (the button that asks for a commit, say).
+  bool touched_any_but(std::initializer_list<int> ids) const;
   void clear_touched(int id);
   void clear_all_touched();
 

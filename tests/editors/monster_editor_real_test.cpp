@@ -74,7 +74,7 @@ bool checksum_valid(std::vector<uint8_t> plain) {
 }
 
 // The monster of each gift and card file. Item gifts and debug gifts hold other bytes there, which
-// decode to no valid record; the editor still shows them and writes back their species and item.
+// decode to no valid record; the editor still shows them, and confirmed untouched it keeps them too.
 TEST_F(RealMonsters, EveryGiftMonsterKeepsItsBytes) {
   int monsters = 0;
   for (const char* folder : {"gifts/pgt", "gifts/pcd"}) {
@@ -85,14 +85,8 @@ TEST_F(RealMonsters, EveryGiftMonsterKeepsItsBytes) {
       const std::vector<uint8_t> plain = testkit::plain_of(place);
       const std::vector<uint8_t> before = gift;
       open_and_confirm(place);
-      if (checksum_valid(plain)) {
-        EXPECT_TRUE(gift == before);
-        ++monsters;
-      } else {
-        const std::vector<uint8_t> after = testkit::plain_of(place);
-        EXPECT_EQ(record_species(after), record_species(plain));
-        EXPECT_EQ(read_u16(after, FIELD_HELD_ITEM), read_u16(plain, FIELD_HELD_ITEM));
-      }
+      EXPECT_TRUE(gift == before);
+      if (checksum_valid(plain)) ++monsters;
     }
   }
   EXPECT_GT(monsters, 30);

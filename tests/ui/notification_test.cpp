@@ -254,6 +254,8 @@ TEST_F(DialogTest, OnlyWhatThePersonChangesIsTouched) {
   for (const int id : {EDIT, CHECK, COMBO, SPIN, RADIO_C}) EXPECT_TRUE(dialog.touched(id)) << id;
   for (const int id : {RADIO_B, READ_ONLY, DISABLED_BUTTON, THREE_STATE}) EXPECT_FALSE(dialog.touched(id)) << id;
 
+  EXPECT_TRUE(dialog.touched_any_but({EDIT, CHECK, COMBO, SPIN}));  // RADIO_C
+  EXPECT_FALSE(dialog.touched_any_but({EDIT, CHECK, COMBO, SPIN, RADIO_C}));
   dialog.clear_touched(EDIT);
   EXPECT_FALSE(dialog.touched(EDIT));
   EXPECT_TRUE(dialog.touched(CHECK));
