@@ -1,5 +1,10 @@
 #include "codes/par_export_table.h"
 
+#include "save/counter_fields.h"
+#include "save/mystery_gifts.h"
+#include "save/poffin_case.h"
+#include "save/poketch.h"
+#include "save/roamers.h"
 #include "save/trainer_fields.h"
 
 namespace tanager {
@@ -98,8 +103,8 @@ std::vector<ParExportRow> make_rows() {
   }
   t.add(143, "連れている数", "party-count", g::POKEMON, {{general(PARTY_COUNT), 1}});
 
-  t.add(193, "ふしぎなおくりもの受け取り可能状態", "gift-receivable", g::MYSTERY_GIFT, {{general(0x48), 1}});
-  t.add(194, "受け取り済みカード ID", "received-card-ids", g::MYSTERY_GIFT, {{general(0xB4C0), 256}});
+  t.add(193, "ふしぎなおくりもの受け取り可能状態", "gift-receivable", g::MYSTERY_GIFT, {{general(GIFT_RECEIVABLE), 1}});
+  t.add(194, "受け取り済みカード ID", "received-card-ids", g::MYSTERY_GIFT, {{general(RECEIVED_CARD_IDS), 256}});
   for (int k = 0; k < 8; ++k) {
     t.add(197 + k, Rows::nth(k, "番目"), Rows::numbered("gift", k), g::GIFTS,
           {{general(GIFT_FIRST + GIFT_STRIDE * k), length(GIFT_STRIDE)}});
@@ -109,22 +114,23 @@ std::vector<ParExportRow> make_rows() {
           {{general(CARD_FIRST + CARD_STRIDE * k), length(CARD_STRIDE)}});
   }
 
-  t.add(152, "たんこうはくぶつかんのポケモン", "mining-museum", g::EVENTS, {{general(0xF14), 2}});
-  t.add(153, "育て屋の卵", "day-care-egg", g::EVENTS, {{general(0x182C), 4}});
-  t.add(154, "バッジ", "badges", g::EVENTS, {{general(0x82), 1}});
-  t.add(155, "マップを逃げ回るポケモン", "roaming", g::EVENTS, {{general(0x800C), 24}});
+  t.add(152, "たんこうはくぶつかんのポケモン", "mining-museum", g::EVENTS, {{general(MINING_MUSEUM_SPECIES), 2}});
+  t.add(153, "育て屋の卵", "day-care-egg", g::EVENTS, {{general(DAYCARE_EGG_PID), 4}});
+  t.add(154, "バッジ", "badges", g::EVENTS, {{general(TRAINER_BADGES), 1}});
+  // From the first roaming slot's record (slot 1) on, as far as the game's copy reaches.
+  t.add(155, "マップを逃げ回るポケモン", "roaming", g::EVENTS, {{general(ROAMER_FIRST + ROAMER_STRIDE + ROAMER_RECORD), 24}});
   t.add(177, "ずかん入手状態", "pokedex", g::POKEDEX, {{general(POKEDEX_OBTAINED), 1}});
   t.add(178, "ぜんこくずかん入手状態", "national-pokedex", g::POKEDEX, {{general(NATIONAL_POKEDEX), 1}});
   t.greyed(157, "ずかん記載状態", "pokedex-entries", g::POKEDEX);
   t.add(159, "現在地座標", "position", g::POSITION,
         {{general(WORLD_MAP), 2}, {general(WORLD_X), 2}, {general(WORLD_Y), 2}, {general(WORLD_Z), 2}});
   t.add(161, "スプレー残歩数", "repel-steps", g::REPEL, {{general(REPEL_STEPS), 1}});
-  t.add(163, "ポケッチ使用可能状態", "poketch-usable", g::POKETCH, {{general(0x1160), 1}});
-  t.add(164, "現在のポケッチアプリ", "poketch-app", g::POKETCH, {{general(0x1162), 1}});
-  t.add(165, "持っているポケッチアプリ", "poketch-apps", g::POKETCH, {{general(0x1161), 1}, {general(0x1163), 25}});
-  t.add(180, "アクセサリー", "accessories", g::ACCESSORIES, {{general(0x4E38), 37}});
-  t.add(208, "シール", "seals", g::SEALS, {{general(0x6494), 77}});
-  t.add(190, "ポフィン", "poffins", g::POFFINS, {{general(0x52E8), 784}});
+  t.add(163, "ポケッチ使用可能状態", "poketch-usable", g::POKETCH, {{general(POKETCH_FLAGS), 1}});
+  t.add(164, "現在のポケッチアプリ", "poketch-app", g::POKETCH, {{general(POKETCH_CURRENT_APP), 1}});
+  t.add(165, "持っているポケッチアプリ", "poketch-apps", g::POKETCH, {{general(POKETCH_OWNED_COUNT), 1}, {general(POKETCH_OWNED), length(POKETCH_APPS)}});
+  t.add(180, "アクセサリー", "accessories", g::ACCESSORIES, {{general(ACCESSORY_COUNTS), 37}});
+  t.add(208, "シール", "seals", g::SEALS, {{general(SEAL_COUNTS), length(SEAL_ROWS)}});
+  t.add(190, "ポフィン", "poffins", g::POFFINS, {{general(POFFIN_CASE), length(POFFIN_LENGTH * POFFIN_CASE_PLACES)}});
 
   constexpr auto box_step = [](uint32_t stride) { return ParSelector{length(stride), -length(stride)}; };
   t.add(214, "ボックスのなまえ", "box-name", g::BOX, {{storage(BOX_NAMES), length(BOX_NAME_EXPORTED)}},
