@@ -117,7 +117,7 @@ std::vector<ParExportRow> make_rows() {
   t.add(152, "たんこうはくぶつかんのポケモン", "mining-museum", g::EVENTS, {{general(MINING_MUSEUM_SPECIES), 2}});
   t.add(153, "育て屋の卵", "day-care-egg", g::EVENTS, {{general(DAYCARE_EGG_PID), 4}});
   t.add(154, "バッジ", "badges", g::EVENTS, {{general(TRAINER_BADGES), 1}});
-  // From the first roaming slot's record (slot 1) on, as far as the game's copy reaches.
+  // The record of roaming slot 1 (16 bytes) and the 8 bytes after it: slot 2's map id and its IVs.
   t.add(155, "マップを逃げ回るポケモン", "roaming", g::EVENTS, {{general(ROAMER_FIRST + ROAMER_STRIDE + ROAMER_RECORD), 24}});
   t.add(177, "ずかん入手状態", "pokedex", g::POKEDEX, {{general(POKEDEX_OBTAINED), 1}});
   t.add(178, "ぜんこくずかん入手状態", "national-pokedex", g::POKEDEX, {{general(NATIONAL_POKEDEX), 1}});
