@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <new>
 #include <stdexcept>
+#include <system_error>
+
+#include "base/backups.h"
+#include "base/temporary_file.h"
 
 namespace tanager {
 
@@ -42,20 +44,10 @@ bool read_piece(int fd, uint8_t* piece, std::size_t length) {
   while (length > 0) {
     const ssize_t got = ::read(fd, piece, length);
     if (got < 0 && errno == EINTR) continue;
+    if (got == 0) errno = EIO;  // the file ended before its length: it shrank while being read
     if (got <= 0) return false;
     piece += got;
     length -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-bool write_piece(int fd, const uint8_t* piece, std::size_t length) {
-  while (length > 0) {
-    const ssize_t put = ::write(fd, piece, length);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    piece += put;
-    length -= static_cast<std::size_t>(put);
   }
   return true;
 }
@@ -69,46 +61,73 @@ bool for_each_piece(std::size_t length, Piece piece) {
   return true;
 }
 
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
+constexpr int MOST_LINKS_FOLLOWED = 40;  // as the system itself follows them before giving ELOOP
 
-// Writing through a link must update the file the link names, not put a plain file in its place.
-std::string resolve_link(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
+struct Resolved {
+  std::filesystem::path path;
+  int system_error = 0;
+};
 
-// A new short name in the target's folder (so the rename stays within one file system) that no other
-// file has; O_EXCL makes the claim atomic.
-int create_temporary(const std::string& folder, std::string& temporary) {
-  static std::atomic<unsigned> sequence{0};
-  for (;;) {
-    temporary = folder + "/.tanager-" + std::to_string(::getpid()) + "-" + std::to_string(sequence++) + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// Writing through a link must write the file the link names, not put a plain file in its place; a link
+// that names no file yet names the file to create.
+Resolved follow_links(const std::filesystem::path& path) {
+  std::filesystem::path current = path;
+  for (int hop = 0; hop < MOST_LINKS_FOLLOWED; ++hop) {
+    struct stat info;
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return {current};
+    std::string named(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(current.c_str(), named.data(), named.size());
+    if (length < 0) return {{}, errno};
+    if (static_cast<std::size_t>(length) == named.size()) return {{}, ENAMETOOLONG};
+    named.resize(static_cast<std::size_t>(length));
+    const std::filesystem::path next(named);
+    current = next.is_absolute() ? next : current.parent_path() / next;
   }
+  return {{}, ELOOP};
 }
 
-// Makes the rename itself survive a crash; the new content is already in place either way.
-void flush_folder(const std::string& folder) {
-  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.is_open()) ::fsync(fd.get());
+FileWrite failure(FileError error, int system_error) { return {error, system_error}; }
+
+// The new file takes the old one's place for everyone who used it: same owner and group (a user who may
+// not give a file away still keeps its group where it is one of theirs), same permission bits. Neither
+// is a reason to refuse the write.
+void keep_owner_and_mode(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  (void)::fchmod(fd, old.st_mode & 07777);
 }
 
-FileError read_into(const std::filesystem::path& file, std::vector<uint8_t>& buffer, std::size_t max_length) {
+// Overwrites the file itself, which an interruption would leave half written: so not before a complete
+// copy of what it holds is on the disk elsewhere.
+FileWrite write_in_place(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
+  const Backup copy = back_up_file(target);
+  if (copy.result != FileError::none) return failure(FileError::backup_failed, copy.result.system_error);
+  FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+  if (!fd.is_open()) return failure(FileError::open_failed, errno);
+  if (!write_all(fd.get(), bytes) || ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0 ||
+      ::fsync(fd.get()) != 0 || !fd.close()) {
+    return failure(FileError::write_failed, errno);
+  }
+  return {};
+}
+
+FileError failed_with(FileError error, int errno_value, int& system_error) {
+  system_error = errno_value;
+  return error;
+}
+
+FileError read_into(const std::filesystem::path& file, std::vector<uint8_t>& buffer, std::size_t max_length,
+                    int& system_error) {
   const std::string& path = file.native();
   // Opening a named pipe would otherwise wait for a writer that never comes; on a plain file the flag
   // changes nothing.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.is_open()) return FileError::open_failed;
+  if (!fd.is_open()) return failed_with(FileError::open_failed, errno, system_error);
   struct stat info;
+  if (::fstat(fd.get(), &info) != 0) return failed_with(FileError::open_failed, errno, system_error);
   // A folder, a pipe or a device has no length to read; dropping a folder on the window lands here.
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileError::open_failed;
+  if (!S_ISREG(info.st_mode)) {
+    return failed_with(FileError::open_failed, S_ISDIR(info.st_mode) ? EISDIR : EINVAL, system_error);
+  }
   const auto length = static_cast<uint64_t>(info.st_size);
   if (length > max_length) return FileError::too_long;
 
@@ -122,46 +141,54 @@ FileError read_into(const std::filesystem::path& file, std::vector<uint8_t>& buf
   const bool whole = for_each_piece(buffer.size(), [&](std::size_t offset, std::size_t piece_length) {
     return read_piece(fd.get(), buffer.data() + offset, piece_length);
   });
-  return whole ? FileError::none : FileError::read_failed;
+  return whole ? FileError::none : failed_with(FileError::read_failed, errno, system_error);
 }
 
 }  // namespace
 
 FileError read_whole_file_into(const std::filesystem::path& path, std::vector<uint8_t>& buffer, std::size_t max_length) {
-  const FileError error = read_into(path, buffer, max_length);
+  int ignored = 0;
+  const FileError error = read_into(path, buffer, max_length, ignored);
   if (error != FileError::none) buffer.clear();
   return error;
 }
 
 FileContent read_whole_file(const std::filesystem::path& path, std::size_t max_length) {
   FileContent content;
-  content.error = read_whole_file_into(path, content.bytes, max_length);
+  content.error = read_into(path, content.bytes, max_length, content.system_error);
+  if (content.error != FileError::none) content.bytes.clear();
   return content;
 }
 
-FileError write_whole_file(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
-  const std::string target = resolve_link(file.native());
+std::string FileWrite::reason() const {
+  return system_error == 0 ? std::string() : std::generic_category().message(system_error);
+}
+
+FileWrite write_whole_file(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+  const Resolved resolved = follow_links(file);
+  if (resolved.system_error != 0) return failure(FileError::open_failed, resolved.system_error);
+  const std::filesystem::path& target = resolved.path;
   struct stat existing;
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   // The rename would replace a read-only file or a folder; they refuse the write as opening them would.
-  if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0)) return FileError::open_failed;
-
-  const std::string folder = folder_of(target);
-  std::string temporary;
-  FileDescriptor fd(create_temporary(folder, temporary));
-  if (!fd.is_open()) return FileError::open_failed;
-  // Keeping the permissions is a courtesy; a file that cannot take them is still written.
-  if (exists) (void)::fchmod(fd.get(), existing.st_mode & 07777);
-
-  const bool written = for_each_piece(bytes.size(), [&](std::size_t offset, std::size_t piece_length) {
-    return write_piece(fd.get(), bytes.data() + offset, piece_length);
-  });
-  if (!written || ::fsync(fd.get()) != 0 || !fd.close() || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return FileError::write_failed;
+  if (exists && !S_ISREG(existing.st_mode)) {
+    return failure(FileError::open_failed, S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
   }
-  flush_folder(folder);
-  return FileError::none;
+  if (exists && ::access(target.c_str(), W_OK) != 0) return failure(FileError::open_failed, errno);
+
+  const std::filesystem::path folder = target.parent_path();
+  remove_stale_temporaries(folder);
+  if (exists && existing.st_nlink > 1) return write_in_place(target, bytes);
+  TemporaryFile temporary(folder);
+  if (!temporary.created()) {
+    if (exists) return write_in_place(target, bytes);
+    return failure(FileError::open_failed, temporary.system_error());
+  }
+  if (exists) keep_owner_and_mode(temporary.fd(), existing);
+  if (!temporary.write(bytes) || !temporary.replace(target)) {
+    return failure(FileError::write_failed, temporary.system_error());
+  }
+  return {};
 }
 
 }  // namespace tanager

@@ -18,16 +18,30 @@ inline constexpr uint32_t FILE_PIECE = 32767;  // files are read and written in 
 // What went wrong with a file; the caller that talks to the user turns it into a message.
 enum class FileError {
   none,
-  open_failed,   // missing, not a plain file, not writable, or the folder takes no new file
-  no_memory,     // no buffer for the content
-  too_long,      // longer than the caller accepts
-  read_failed,   // a piece did not arrive whole
-  write_failed,  // a piece, the flush or the final rename failed; the target is as it was
+  open_failed,    // missing, not a plain file, not writable, or the folder takes no new file
+  no_memory,      // no buffer for the content
+  too_long,       // longer than the caller accepts
+  read_failed,    // a piece did not arrive whole
+  write_failed,   // a piece, the flush or the final rename failed; the target is as it was (one written in
+                  // place may be half written, and its copy in the backups folder holds what it was)
+  backup_failed,  // a file that had to be written in place could not be copied first, so it was not written
+};
+
+// How a write went. It converts to its FileError, so callers may switch on it or compare it; the
+// system's own reason comes with every failure.
+struct FileWrite {
+  FileError error = FileError::none;
+  int system_error = 0;  // errno of the call that failed; 0 when none did
+
+  operator FileError() const { return error; }
+  // The system's words for the failure ("No space left on device"); empty when it gave none.
+  std::string reason() const;
 };
 
 struct FileContent {
   FileError error = FileError::none;
   std::vector<uint8_t> bytes;  // the whole file when error is none, else empty
+  int system_error = 0;        // errno of the call that failed; 0 when none did
 };
 
 // Reads the whole file in pieces of FILE_PIECE bytes. A file longer than max_length is not read.
@@ -40,10 +54,14 @@ FileContent read_whole_file(const std::filesystem::path& path,
 FileError read_whole_file_into(const std::filesystem::path& path, std::vector<uint8_t>& buffer,
                                std::size_t max_length = std::numeric_limits<std::size_t>::max());
 
-// Writes the bytes as the whole new content of the file. They go to a temporary file beside the target,
-// in pieces of FILE_PIECE bytes, are flushed to the disk and only then renamed over the target, so a
-// failed or interrupted write leaves the file that was there untouched. A target that exists keeps its
-// permissions; a target that is a symbolic link has the file it points to replaced.
-FileError write_whole_file(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// Writes the bytes as the whole new content of the file. They go to a temporary file beside the target
+// (see temporary_file.h), in pieces of FILE_PIECE bytes, are flushed to the disk and only then renamed
+// over the target, so a failed or interrupted write leaves the file that was there untouched. A file that
+// is replaced keeps its permission bits, and its owner and group where the system allows it. A target that
+// is a symbolic link, even one naming no file yet, has the file it names written.
+// Two files cannot be replaced: one with other hard links (they would keep the old content) and one in a
+// folder that takes no new file. They are written in place, and only after a complete copy of the old
+// content has reached the backups folder (backups.h); without that copy they are not written.
+FileWrite write_whole_file(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace tanager

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "base/backups.h"
 #include "tests/testkit/file_size_limit.h"
 #include "tests/testkit/testkit.h"
 
@@ -149,15 +153,140 @@ TEST(FileIo, ReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(content_of(target), counting_bytes(10, 0));
 }
 
-TEST(FileIo, WritingThroughALinkUpdatesTheFileItNames) {
+// A link that resolves, a chain of relative links, and a link naming a file that does not exist yet: the
+// file at the end is written and every link stays a link.
+TEST(FileIo, WritingThroughALinkWritesTheFileItNames) {
   testkit::TempDir dir;
-  const fs::path real = dir / "real.sav";
-  const fs::path link = dir / "link.sav";
-  ASSERT_EQ(write_whole_file(real.string(), counting_bytes(10, 0)), FileError::none);
-  fs::create_symlink(real, link);
-  ASSERT_EQ(write_whole_file(link.string(), counting_bytes(30, 5)), FileError::none);
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(content_of(real), counting_bytes(30, 5));
+  fs::create_directory(dir / "saves");
+  const fs::path real = dir / "saves" / "real.sav";
+  ASSERT_EQ(write_whole_file(real, counting_bytes(10, 0)), FileError::none);
+  fs::create_symlink(real, dir / "link.sav");
+  fs::create_symlink("saves/real.sav", dir / "relative.sav");
+  fs::create_symlink("relative.sav", dir / "chain.sav");
+  fs::create_symlink("saves/new.sav", dir / "dangling.sav");
+  for (const char* link : {"link.sav", "chain.sav"}) {
+    SCOPED_TRACE(link);
+    ASSERT_EQ(write_whole_file(dir / link, counting_bytes(30, link[0])), FileError::none);
+    EXPECT_EQ(content_of(real), counting_bytes(30, link[0]));
+  }
+  ASSERT_EQ(write_whole_file(dir / "dangling.sav", counting_bytes(40, 2)), FileError::none);
+  EXPECT_EQ(content_of(dir / "saves" / "new.sav"), counting_bytes(40, 2));
+  for (const char* link : {"link.sav", "relative.sav", "chain.sav", "dangling.sav"}) {
+    EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+  }
+  fs::create_symlink("loop.sav", dir / "loop.sav");
+  const FileWrite loop = write_whole_file(dir / "loop.sav", counting_bytes(5, 0));
+  EXPECT_EQ(loop.error, FileError::open_failed);
+  EXPECT_EQ(loop.system_error, ELOOP);
+}
+
+// A failure comes with the system's own reason, for the messages that tell the person why.
+TEST(FileIo, FailuresCarryTheSystemsReason) {
+  testkit::TempDir dir;
+  const FileWrite missing_folder = write_whole_file(dir / "no-such-folder" / "x.sav", counting_bytes(10, 0));
+  EXPECT_EQ(missing_folder.system_error, ENOENT);
+  EXPECT_EQ(missing_folder.reason(), "No such file or directory");
+  EXPECT_EQ(write_whole_file(dir.path(), counting_bytes(10, 0)).system_error, EISDIR);
+  FileWrite too_large;
+  {
+    testkit::FileSizeLimit limit(FILE_PIECE);
+    too_large = write_whole_file(dir / "x.sav", counting_bytes(100000, 1));
+  }
+  EXPECT_EQ(too_large.error, FileError::write_failed);
+  EXPECT_EQ(too_large.reason(), "File too large");
+  EXPECT_EQ(FileWrite{}.reason(), "");
+  EXPECT_EQ(read_whole_file(dir / "missing.sav").system_error, ENOENT);
+  EXPECT_EQ(read_whole_file(dir.path()).system_error, EISDIR);
+}
+
+// Root may write any folder and give a file to anyone, so these run the write as the user nobody in a
+// child process; as any other user they run the write as that user. Answers the child's exit status.
+constexpr uid_t NOBODY = 65534;
+
+uid_t plain_user() { return ::geteuid() == 0 ? NOBODY : ::geteuid(); }
+
+template <typename Write>
+int as_plain_user(Write write) {
+  if (::geteuid() != 0) return static_cast<int>(write());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(100);
+    ::_exit(static_cast<int>(write()));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A user who is not root made the file and owns it already.
+void give_to(const fs::path& path, uid_t user) {
+  if (user == ::geteuid()) return;
+  ASSERT_EQ(::chown(path.c_str(), user, static_cast<gid_t>(user)), 0);
+}
+
+TEST(FileIo, ReplacedFileKeepsOwnerGroupAndModeWhereTheSystemAllows) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may keep another user's file theirs";
+  testkit::TempDir dir;
+  const fs::path target = dir / "theirs.sav";
+  ASSERT_EQ(write_whole_file(target, counting_bytes(10, 0)), FileError::none);
+  give_to(target, NOBODY);
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  ASSERT_EQ(write_whole_file(target, counting_bytes(20, 1)), FileError::none);
+  struct stat info;
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, NOBODY);
+  EXPECT_EQ(info.st_gid, NOBODY);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(content_of(target), counting_bytes(20, 1));
+}
+
+// Replacing would cut a hard link off from the new content and a folder that takes no new file has no
+// room for the temporary file: both are written in place, after a complete copy went to the backups.
+TEST(FileIo, HardLinksAndUnwritableFoldersAreWrittenInPlaceAfterACompleteBackup) {
+  testkit::TempDir dir;
+  const auto old_bytes = counting_bytes(70000, 4);
+  const auto new_bytes = counting_bytes(50000, 8);
+  {
+    SCOPED_TRACE("hard link");
+    const testkit::ScopedDataHome home;
+    ASSERT_EQ(write_whole_file(dir / "a.sav", old_bytes), FileError::none);
+    fs::create_hard_link(dir / "a.sav", dir / "b.sav");
+    ASSERT_EQ(write_whole_file(dir / "a.sav", new_bytes), FileError::none);
+    EXPECT_EQ(content_of(dir / "b.sav"), new_bytes);
+    EXPECT_EQ(fs::hard_link_count(dir / "a.sav"), 2u);
+    const auto copies = backups_of("a.sav", home.backups());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(content_of(copies[0]), old_bytes);
+  }
+  {
+    SCOPED_TRACE("unwritable folder");
+    const testkit::ScopedDataHome home;
+    const fs::path folder = dir / "locked";
+    fs::create_directory(folder);
+    ASSERT_EQ(write_whole_file(folder / "c.sav", old_bytes), FileError::none);
+    give_to(folder / "c.sav", plain_user());
+    give_to(home.path(), plain_user());
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    EXPECT_EQ(as_plain_user([&] { return write_whole_file(folder / "c.sav", new_bytes).error; }), 0);
+    EXPECT_EQ(content_of(folder / "c.sav"), new_bytes);
+    const auto copies = backups_of("c.sav", home.backups());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(content_of(copies[0]), old_bytes);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  }
+}
+
+TEST(FileIo, NoInPlaceWriteWithoutTheBackup) {
+  testkit::TempDir dir;
+  const testkit::ScopedDataHome home;
+  std::ofstream(home.path() / "tanager") << "a file where the backups folder would go";
+  const auto old_bytes = counting_bytes(1000, 4);
+  ASSERT_EQ(write_whole_file(dir / "a.sav", old_bytes), FileError::none);
+  fs::create_hard_link(dir / "a.sav", dir / "b.sav");
+  const FileWrite refused = write_whole_file(dir / "a.sav", counting_bytes(2000, 5));
+  EXPECT_EQ(refused.error, FileError::backup_failed);
+  EXPECT_NE(refused.system_error, 0);
+  EXPECT_EQ(content_of(dir / "a.sav"), old_bytes);
 }
 
 }  // namespace

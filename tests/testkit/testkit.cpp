@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -30,6 +31,19 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+ScopedDataHome::ScopedDataHome() {
+  if (const char* previous = std::getenv("XDG_DATA_HOME")) previous_ = previous;
+  ::setenv("XDG_DATA_HOME", folder_.path().c_str(), 1);
+}
+
+ScopedDataHome::~ScopedDataHome() {
+  if (previous_) {
+    ::setenv("XDG_DATA_HOME", previous_->c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
 }
 
 }  // namespace tanager::testkit

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,23 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// Points XDG_DATA_HOME at a fresh folder for as long as the object lives, so a test sees exactly the
+// backups it made.
+class ScopedDataHome {
+ public:
+  ScopedDataHome();
+  ~ScopedDataHome();
+  ScopedDataHome(const ScopedDataHome&) = delete;
+  ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+  const std::filesystem::path& path() const { return folder_.path(); }
+  // The backups folder below it.
+  std::filesystem::path backups() const { return folder_.path() / "tanager" / "backups"; }
+
+ private:
+  TempDir folder_;
+  std::optional<std::string> previous_;
 };
 
 }  // namespace tanager::testkit
