@@ -7,6 +7,7 @@ namespace tanager {
 
 Application::Application(ui::Shell& shell, uint32_t random_seed) : shell_(shell), random_(random_seed) {
   image_.errors = this;
+  image_.backups = &backups_;
 }
 
 int Application::run() {

@@ -1,6 +1,6 @@
-// The application: the one save image, the one random generator, the cartridge link, the shell through
-// which every window is shown, and the main window while it is open. It is the error sink of the image,
-// so every failure reaches the user in the error box owned by the main window.
+// The application: the one save image, the one random generator, the cartridge link, the backups of this
+// run, the shell through which every window is shown, and the main window while it is open. It is the
+// error sink of the image, so every failure reaches the user in the error box owned by the main window.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,7 @@ class Application : public ErrorSink {
  private:
   ui::Shell& shell_;
   SaveImage image_;
+  RunBackups backups_;
   RandomGenerator random_;
   CartridgeLink link_;
   ui::Dialog* main_window_ = nullptr;

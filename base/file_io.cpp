@@ -160,7 +160,7 @@ FileContent read_whole_file(const std::filesystem::path& path, std::size_t max_l
   return content;
 }
 
-std::string FileWrite::reason() const {
+std::string system_reason(int system_error) {
   return system_error == 0 ? std::string() : std::generic_category().message(system_error);
 }
 

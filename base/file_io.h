@@ -27,6 +27,9 @@ enum class FileError {
   backup_failed,  // a file that had to be written in place could not be copied first, so it was not written
 };
 
+// The system's words for an errno ("No space left on device"); empty for 0.
+std::string system_reason(int system_error);
+
 // How a write went. It converts to its FileError, so callers may switch on it or compare it; the
 // system's own reason comes with every failure.
 struct FileWrite {
@@ -34,8 +37,7 @@ struct FileWrite {
   int system_error = 0;  // errno of the call that failed; 0 when none did
 
   operator FileError() const { return error; }
-  // The system's words for the failure ("No space left on device"); empty when it gave none.
-  std::string reason() const;
+  std::string reason() const { return system_reason(system_error); }
 };
 
 struct FileContent {

@@ -96,6 +96,12 @@ void StderrErrors::show_error(const std::string& gbk_text) {
   report(context_ + ": " + message_text(gbk_text));
 }
 
+void StderrErrors::show_file_error(const std::string& gbk_text, const std::filesystem::path& file,
+                                   const std::string& reason) {
+  ++count_;
+  report(file.string() + ": " + message_text(gbk_text) + (reason.empty() ? "" : ": " + reason));
+}
+
 namespace {
 
 // Keeps the first of the core's messages.
@@ -103,6 +109,9 @@ class FirstError : public ErrorSink {
  public:
   void show_error(const std::string& gbk_text) override {
     if (text.empty()) text = message_text(gbk_text);
+  }
+  void show_file_error(const std::string& gbk_text, const std::filesystem::path&, const std::string&) override {
+    show_error(gbk_text);
   }
   std::string text;
 };
@@ -150,9 +159,10 @@ int write_save(SaveImage& image, const std::string& source, const Arguments& arg
   const auto out = arguments.options.find("-o");
   const std::string target = out == arguments.options.end() ? source : out->second;
   StderrErrors errors(target);
+  RunBackups backups;
   image.errors = &errors;
-  image_write(image, target);
-  return errors.any() ? EXIT_ERROR : EXIT_OK;
+  image.backups = &backups;
+  return image_write(image, target) && !errors.any() ? EXIT_OK : EXIT_ERROR;
 }
 
 std::optional<uint32_t> number_in_range(const std::string& word, uint32_t count, const std::string& what) {

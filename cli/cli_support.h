@@ -40,11 +40,14 @@ void report(const std::string& text);
 // align it in the editor's box.
 std::string message_text(const std::string& gbk_text);
 
-// Collects the core's messages (GBK) and prints them as UTF-8 lines on standard error.
+// Collects the core's messages (GBK) and prints them as UTF-8 lines on standard error; a failure about a
+// file is one line "FILE: message: the system's reason".
 class StderrErrors : public ErrorSink {
  public:
   explicit StderrErrors(std::string context) : context_(std::move(context)) {}
   void show_error(const std::string& gbk_text) override;
+  void show_file_error(const std::string& gbk_text, const std::filesystem::path& file,
+                       const std::string& reason) override;
   bool any() const { return count_ > 0; }
 
  private:

@@ -73,8 +73,9 @@ int command_monster(const std::vector<std::string>& words) {
   for (const auto& [option, to_plain] : {std::pair{"--to-plain", true}, std::pair{"--to-stored", false}}) {
     const auto out = arguments->options.find(option);
     if (out == arguments->options.end()) continue;
-    if (write_whole_file(out->second, converted(content.bytes, plain, to_plain)) != FileError::none) {
-      report(out->second + ": cannot write");
+    const FileWrite written = write_whole_file(out->second, converted(content.bytes, plain, to_plain));
+    if (written != FileError::none) {
+      report(out->second + ": cannot write" + (written.system_error != 0 ? ": " + written.reason() : ""));
       return EXIT_ERROR;
     }
   }

@@ -1,5 +1,6 @@
 // fix and convert: the save written back as it is or in the other size class, through the editor's own
-// save path (block checksums, storage link, atomic write).
+// save path (block checksums, storage link, a copy of the file it overwrites in the backups folder, atomic
+// write).
 #include "cli/checksum_fix.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"

@@ -68,8 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const bool real_sums = size > 2 && data[2] == REAL_SUMS;
   if (real_sums) {
     std::vector<uint8_t> bytes = std::move(image.data);
-    image_load_bytes(image, std::move(bytes), "fuzz.sav");
-    if (!image.present) return 0;
+    // A refused load leaves the image as it was, which here is an image whose bytes were just taken.
+    if (!image_load_bytes(image, std::move(bytes), "fuzz.sav")) {
+      image_release(image);
+      return 0;
+    }
   } else {
     // The load refuses these (the runs that sum for real show it); the block choice never sees them.
     if (image.data.size() < HALF_LENGTH || image.data.size() > LONGEST_SAVE_FILE) return 0;

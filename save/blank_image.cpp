@@ -42,6 +42,7 @@ void image_new_blank(SaveImage& image) {
   image.is512k = true;
   // Nothing of it is a copy the game wrote, so a save sums every block.
   trust_every_block(image);
+  image_mark_stored(image);
   select_blocks(image);
   show_form(image);
 }

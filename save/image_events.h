@@ -2,6 +2,8 @@
 // supplied, and not at all when it supplied none.
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "base/gbk.h"
@@ -23,6 +25,18 @@ inline void commit_form(SaveImage& image) {
 
 inline void report_error(SaveImage& image, std::string_view utf8_text) {
   if (image.errors) image.errors->show_error(gbk(utf8_text));
+}
+
+// A failure about a file, with its name and the system's reason; without a file (a cartridge read) the
+// message alone.
+inline void report_file_error(SaveImage& image, std::string_view utf8_text, const std::filesystem::path& file,
+                              const std::string& reason = {}) {
+  if (!image.errors) return;
+  if (file.empty()) {
+    image.errors->show_error(gbk(utf8_text));
+  } else {
+    image.errors->show_file_error(gbk(utf8_text), file, reason);
+  }
 }
 
 }  // namespace tanager

@@ -1,5 +1,6 @@
 // Loading a save file whole and writing it back whole. The file is opened for reading only, so a save
-// on read-only media opens; a write replaces the file only once every byte has reached the disk.
+// on read-only media opens, and it replaces the image only once it has been read and checked; a write
+// replaces the file only once every byte has reached the disk, after the backups have their copy of it.
 #include "base/file_io.h"
 #include "save/image_events.h"
 #include "save/image_messages.h"
@@ -23,39 +24,47 @@ std::string_view load_failure_text(FileError error) {
   }
 }
 
+bool loadable_length(std::size_t length) { return length >= HALF_LENGTH && length <= LONGEST_SAVE_FILE; }
+
 void begin_load(SaveImage& image, const std::filesystem::path& path) {
   reset_form(image);
   image_release(image);
   image.path = path;
 }
 
-}  // namespace
-
-void image_load(SaveImage& image, const std::filesystem::path& path) {
-  FileContent content = read_whole_file(path, LONGEST_SAVE_FILE);
-  if (content.error != FileError::none) {
-    begin_load(image, path);
-    report_error(image, load_failure_text(content.error));
-    image_new_blank(image);
-    return;
-  }
-  image_load_bytes(image, std::move(content.bytes), path);
+// A copy that cannot be made names the folder it could not be made in.
+bool refuse_without_backup(SaveImage& image, int system_error) {
+  report_file_error(image, MESSAGE_CANNOT_BACK_UP, backup_folder(), system_reason(system_error));
+  show_form(image);
+  return false;
 }
 
-void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path) {
-  begin_load(image, path);
-  if (bytes.size() < HALF_LENGTH || bytes.size() > LONGEST_SAVE_FILE) {
-    report_error(image, MESSAGE_UNRECOGNISED);
-    image_new_blank(image);
-    return;
+}  // namespace
+
+bool image_load(SaveImage& image, const std::filesystem::path& path) {
+  FileContent content = read_whole_file(path, LONGEST_SAVE_FILE);
+  if (content.error != FileError::none) {
+    report_file_error(image, load_failure_text(content.error), path);
+    return false;
   }
+  return image_load_bytes(image, std::move(content.bytes), path);
+}
+
+bool image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path) {
+  if (!loadable_length(bytes.size())) {
+    report_file_error(image, MESSAGE_UNRECOGNISED, path);
+    return false;
+  }
+  begin_load(image, path);
   image.data = std::move(bytes);
   image.present = true;
   image.size = static_cast<uint32_t>(image.data.size());
   image.is512k = image.size >= IMAGE_LENGTH_512K;
+  image_mark_stored(image);
   note_loaded_blocks(image);
   select_blocks(image);
   show_form(image);
+  return true;
 }
 
 void image_prepare_write(SaveImage& image) {
@@ -66,21 +75,31 @@ void image_prepare_write(SaveImage& image) {
 
 // The form is shown again after a failed write too, so the window shows what the image now holds
 // (committed, clamped, perhaps converted) under the path of the file that still holds the old save.
-void image_write(SaveImage& image, const std::filesystem::path& path) {
-  if (!image.present) return;
+bool image_write(SaveImage& image, const std::filesystem::path& path) {
+  if (!image.present) return false;
   image_prepare_write(image);
-  switch (write_whole_file(path, image.data)) {
+  if (image.backups) {
+    const Backup kept = image.backups->before_overwrite(path);
+    if (kept.result != FileError::none) return refuse_without_backup(image, kept.result.system_error);
+  }
+  const FileWrite written = write_whole_file(path, image.data);
+  switch (written.error) {
     case FileError::none:
       image.path = path;
-      break;
+      image_mark_stored(image);
+      if (image.backups) image.backups->written(path, image.data);
+      show_form(image);
+      return true;
     case FileError::open_failed:
-      report_error(image, MESSAGE_CANNOT_OPEN);
-      return;
+      report_file_error(image, MESSAGE_CANNOT_OPEN, path, written.reason());
+      return false;
+    case FileError::backup_failed:
+      return refuse_without_backup(image, written.system_error);
     default:
-      report_error(image, MESSAGE_CANNOT_WRITE);
-      break;
+      report_file_error(image, MESSAGE_CANNOT_WRITE, path, written.reason());
+      show_form(image);
+      return false;
   }
-  show_form(image);
 }
 
 }  // namespace tanager

@@ -11,6 +11,8 @@ inline constexpr std::string_view MESSAGE_CANNOT_OPEN = "文件无法打开     
 inline constexpr std::string_view MESSAGE_CANNOT_READ = "无法读取文件                    .";
 // The image could not be written whole.
 inline constexpr std::string_view MESSAGE_CANNOT_WRITE = "未能写入文件                    .";
+// The copy of the file a write would overwrite could not be made, so nothing was written.
+inline constexpr std::string_view MESSAGE_CANNOT_BACK_UP = "未能把原存档备份到备份文件夹，存档没有写入";
 // The file is too short or too long to be a save.
 inline constexpr std::string_view MESSAGE_UNRECOGNISED = "无法识别的存档。    .";
 // No memory for a buffer.

@@ -33,6 +33,11 @@ void image_release(SaveImage& image) {
   image.storageOffset = STORAGE_BLOCK_START;
   image.path.clear();
   image.loadedBlocks = {};
+  image.last_stored = {};
 }
+
+bool image_changed(const SaveImage& image) { return image.present && image.data != image.last_stored; }
+
+void image_mark_stored(SaveImage& image) { image.last_stored = image.data; }
 
 }  // namespace tanager

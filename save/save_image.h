@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/backups.h"
 #include "base/error_sink.h"
 #include "base/file_io.h"  // FILE_PIECE
 
@@ -76,9 +77,14 @@ class SaveImage {
   // Recorded once at load (see save/save_blocks.h): the block choice and the checksums a save writes
   // follow what the file held, not what the editors have changed since.
   std::array<BlockVerdict, BLOCK_COUNT> loadedBlocks{};
+  // The bytes as they were last loaded, made blank or written: the image has unsaved changes while
+  // `data` differs from them.
+  std::vector<uint8_t> last_stored;
 
   FormHooks* hooks = nullptr;  // not owned
   ErrorSink* errors = nullptr;  // not owned
+  // Not owned; a write makes its copy of the file it overwrites through them. Without them none is made.
+  RunBackups* backups = nullptr;
 
   // The active general block and the current storage area; empty spans without an image.
   std::span<uint8_t> general();
@@ -90,11 +96,14 @@ class SaveImage {
 void crc16_init();
 uint16_t crc16(std::span<const uint8_t> bytes);
 
-// A file shorter than a half or longer than LONGEST_SAVE_FILE is refused with "无法识别的存档。    ."
-// (and read no further than the limit), as every failed load, with the blank image in its place.
-void image_load(SaveImage& image, const std::filesystem::path& path);
-// The load of image_load for content already in memory: everything after the file has been read.
-void image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path);
+// Replaces the image by the file, only once it has been read whole and is of a save's length: a file
+// shorter than a half or longer than LONGEST_SAVE_FILE (read no further than the limit) is refused with
+// "无法识别的存档。    .". A file that does not load leaves the image (its unsaved changes too) as it was,
+// after its message. True when the file replaced the image.
+bool image_load(SaveImage& image, const std::filesystem::path& path);
+// The load of image_load for content already in memory (path empty for a cartridge read): everything
+// after the file has been read.
+bool image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path);
 void image_new_blank(SaveImage& image);
 // A zeroed image of 0x40000 or 0x80000 bytes with the blank card-ID mark; empty for any other size and
 // when there is no memory for it.
@@ -137,10 +146,17 @@ int compare_halves(uint32_t first_block_counter, uint32_t first_save_counter, ui
 // copy never comes to look sound.
 void update_checksums(SaveImage& image);
 void link_storage_block(SaveImage& image);
-void image_write(SaveImage& image, const std::filesystem::path& path);
+// Commits the form, sums, links and writes the whole image; before it overwrites a file, the backups
+// get their copy, and a copy that fails stops the write. True when the file was written.
+bool image_write(SaveImage& image, const std::filesystem::path& path);
 // What every write of the image does before its bytes leave: the form is committed, the checksums of
 // every block recomputed and the storage block linked to the active half.
 void image_prepare_write(SaveImage& image);
+// Whether the bytes differ from what was last loaded, made blank or written. (The trainer form's
+// fields are not in the bytes until a commit; the main window asks about them.)
+bool image_changed(const SaveImage& image);
+// The bytes as they are now count as stored: after a load, a blank image, a write or a cartridge read.
+void image_mark_stored(SaveImage& image);
 int expand_to_512k(SaveImage& image);
 int shrink_to_256k(SaveImage& image);
 // Leaving the main window: the buffer goes and the image becomes absent.

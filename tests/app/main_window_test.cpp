@@ -98,25 +98,35 @@ TEST_F(MainWindowTest, OpenLoadsTheChosenFileAndShowsItsPath) {
   expect_file_dialog_types(request.options);
 }
 
-TEST_F(MainWindowTest, FailedOpenReportsAndLeavesABlankImageSoReloadAsksAgain) {
-  const std::string path = write_file("short.sav", ImageBuilder(200 * 1024));
-  shell.queue_open({path});
-  shell.queue_open_cancel();
+// A missing file, one of 100 bytes and a folder give their message with the file's name, and the window
+// still shows the save the person had, unsaved edits and path included.
+TEST_F(MainWindowTest, AFailedOpenKeepsTheImageOnShow) {
+  const std::filesystem::path path = write_file("a.sav", image_with_trainer_id(1));
+  const std::filesystem::path missing = path_of("missing.sav");
+  const std::filesystem::path tiny = write_file("tiny.sav", ImageBuilder(100));
+  const struct {
+    std::filesystem::path file;
+    std::string_view message;
+  } cases[] = {{missing, MESSAGE_CANNOT_OPEN}, {tiny, MESSAGE_UNRECOGNISED}, {dir.path(), MESSAGE_CANNOT_OPEN}};
   run([&](ui::Dialog& window) {
-    click(window, id::OPEN);
-    EXPECT_EQ(window.title(), TITLE);
-    EXPECT_TRUE(app.image().present);
-    EXPECT_EQ(app.image().size, IMAGE_LENGTH_512K);
-    EXPECT_TRUE(app.image().path.empty());
-    click(window, id::RELOAD);
+    window.user_drop_files({path});
+    app.image().general()[0x100] = 0x5A;  // an editor's unsaved change
+    const std::vector<uint8_t> shown = app.image().data;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.file);
+      shell.clear_messages();
+      window.user_drop_files({c.file});
+      ASSERT_EQ(shell.messages().size(), 1u);
+      EXPECT_EQ(shell.messages()[0].text, gbk(c.message) + "\n" + gbk_display_path(c.file));
+      EXPECT_EQ(shell.messages()[0].caption, "Error");
+      EXPECT_EQ(shell.messages()[0].kind, ui::MessageKind::Error);
+      EXPECT_EQ(shell.messages()[0].owner_template, id::TEMPLATE);
+      EXPECT_EQ(app.image().data, shown);
+      EXPECT_EQ(app.image().path, path);
+      EXPECT_EQ(window.title(), TITLE + " - " + path.string());
+      EXPECT_EQ(window.text(id::TRAINER_ID), "1");
+    }
   });
-  ASSERT_EQ(shell.messages().size(), 1u);
-  const ShownMessage& message = shell.messages()[0];
-  EXPECT_EQ(message.text, gbk("无法识别的存档。    ."));
-  EXPECT_EQ(message.caption, "Error");
-  EXPECT_EQ(message.kind, ui::MessageKind::Error);
-  EXPECT_EQ(message.owner_template, id::TEMPLATE);
-  EXPECT_EQ(shell.open_requests().size(), 2u);
 }
 
 TEST_F(MainWindowTest, ReloadReadsTheFileAgainAndDropsUnsavedEdits) {
@@ -210,13 +220,15 @@ TEST_F(MainWindowTest, AFailedWriteKeepsThePathOfTheFileThatStillHoldsTheSave) {
     window.user_drop_files({path});
     type(window, id::TRAINER_ID, "70000");
     click(window, id::SAVE_AS);  // its folder is missing, so the file cannot be created
-    EXPECT_EQ(shell.last_message().text, gbk(MESSAGE_CANNOT_OPEN));
+    EXPECT_EQ(shell.last_message().text, gbk(MESSAGE_CANNOT_OPEN) + "\n" + gbk_display_path(path_of("missing/b.sav")) +
+                                             "\nNo such file or directory");
     EXPECT_EQ(window.title(), TITLE + " - " + path);
     {
       FileSizeLimit limit(HALF_LENGTH);  // half the image fits, the rest does not
       click(window, id::SAVE_AS);
     }
-    EXPECT_EQ(shell.last_message().text, gbk(MESSAGE_CANNOT_WRITE));
+    EXPECT_EQ(shell.last_message().text,
+              gbk(MESSAGE_CANNOT_WRITE) + "\n" + gbk_display_path(path_of("b.sav")) + "\nFile too large");
     // The form shows what the image holds now, under the path of the file that still holds the save.
     EXPECT_EQ(window.title(), TITLE + " - " + path);
     EXPECT_EQ(window.text(id::TRAINER_ID), "65535");
@@ -310,13 +322,13 @@ TEST_F(MainWindowTest, ADroppedFileLoadsWhileNoImageIsLoaded) {
   EXPECT_TRUE(shell.messages().empty());
 }
 
-TEST_F(MainWindowTest, PartyLabelsFollowEveryLoadWriteAndBlankImage) {
+TEST_F(MainWindowTest, PartyLabelsFollowEveryLoadAndWrite) {
   ImageBuilder image;
   with_party_monster(image, 0, stored_monster(MONSTER_PARTY_SIZE, 1, 0x000000FF, gbk("ABC")));
   const std::string path = write_file("party.sav", image);
-  const std::string too_short = write_file("short.sav", ImageBuilder(200 * 1024));
+  const std::string empty_party = write_file("empty.sav", ImageBuilder());
   const std::vector<uint8_t> female = stored_monster(MONSTER_PARTY_SIZE, 1, 0x0000001E, gbk("Mia"));
-  shell.queue_open({too_short});
+  shell.queue_open({empty_party});
   run([&](ui::Dialog& window) {
     window.user_drop_files({path});
     EXPECT_EQ(window.text(id::PARTY_LABELS[0]), gbk("1: ABC"));
@@ -327,7 +339,7 @@ TEST_F(MainWindowTest, PartyLabelsFollowEveryLoadWriteAndBlankImage) {
     click(window, id::SAVE);
     EXPECT_EQ(window.text(id::PARTY_LABELS[1]), gbk("2: Mia"));
     EXPECT_EQ(window.label_colour(id::PARTY_LABELS[1]), (ui::Colour{128, 0, 0}));
-    click(window, id::OPEN);  // too short: a blank image takes its place
+    click(window, id::OPEN);
     for (int place = 0; place < id::PARTY_PLACES; ++place) {
       SCOPED_TRACE(place);
       EXPECT_EQ(window.text(id::PARTY_LABELS[place]), std::to_string(place + 1) + gbk(": (空缺)"));

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "base/backups.h"
 #include "base/gbk.h"
 #include "base/le.h"
 #include "monster/monster_record.h"
@@ -209,6 +210,69 @@ TEST_F(CliTest, FixMakesEverySumRightAndSaysWhichItChanged) {
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.out, "") << "a sound save has nothing to fix";
   EXPECT_EQ(bytes_of(dir / "damaged.sav"), expected);
+}
+
+// Every file a command writes over is first copied to the backups folder as it was; a new file needs no
+// copy, and a copy that cannot be made leaves the file as it was.
+TEST_F(CliTest, WritingCommandsBackUpWhatTheyOverwrite) {
+  const testkit::ScopedDataHome home;
+  std::vector<uint8_t> damaged = bytes_of(PLATINUM);
+  damaged[0x100] ^= 0x55;
+  write_bytes(dir / "damaged.sav", damaged);
+  write_bytes(dir / "old.sav", std::vector<uint8_t>(HALF_LENGTH, 7));
+  EXPECT_EQ(cli("fix " + q(dir / "damaged.sav")).status, 0);
+  EXPECT_EQ(cli("convert " + PLATINUM + " --to 256k -o " + q(dir / "old.sav")).status, 0);
+  EXPECT_EQ(cli("fix " + PLATINUM + " -o " + q(dir / "new.sav")).status, 0);
+  const auto damaged_copies = backups_of("damaged.sav");
+  ASSERT_EQ(damaged_copies.size(), 1u);
+  EXPECT_EQ(bytes_of(damaged_copies[0]), damaged);
+  const auto old_copies = backups_of("old.sav");
+  ASSERT_EQ(old_copies.size(), 1u);
+  EXPECT_EQ(bytes_of(old_copies[0]), std::vector<uint8_t>(HALF_LENGTH, 7));
+  EXPECT_TRUE(backups_of("new.sav").empty());
+
+  const testkit::ScopedDataHome unusable;
+  std::ofstream(unusable.path() / "tanager") << "a file where the backups folder would go";
+  write_bytes(dir / "damaged.sav", damaged);
+  const CliRun refused = cli("fix " + q(dir / "damaged.sav"));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "tanager-cli: " + unusable.backups().string() +
+                             ": 未能把原存档备份到备份文件夹，存档没有写入: Not a directory\n");
+  EXPECT_EQ(bytes_of(dir / "damaged.sav"), damaged);
+}
+
+// A write that fails says why, as the system words it, and so does a backup that does not fit. The full
+// disk is a small file system of the test's own, mounted where only the command sees it; where the system
+// lets no one make one, the test is skipped.
+TEST_F(CliTest, WriteErrorsGiveTheSystemsReason) {
+  const std::filesystem::path full = dir / "full";
+  std::filesystem::create_directory(full);
+  const auto on_full_disk = [&](const std::string& arguments) {
+    const std::string script = "mount -t tmpfs -o size=64k none '" + full.string() + "' || exit 99; cat /dev/zero >'" +
+                               full.string() + "/fill' 2>/dev/null; XDG_DATA_HOME='" + full.string() + "' exec '" +
+                               TANAGER_CLI + "' " + arguments;
+    const std::string command = "unshare -rm sh -c \"" + script + "\" >'" + (dir / "stdout").string() + "' 2>'" +
+                                (dir / "stderr").string() + "'";
+    const int raw = std::system(command.c_str());
+    return CliRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "stdout"), slurp(dir / "stderr")};
+  };
+  const CliRun save = on_full_disk("fix " + PLATINUM + " -o " + q(full / "out.sav"));
+  if (save.status == 99 || save.err.find("unshare") != std::string::npos) GTEST_SKIP() << save.err;
+  EXPECT_EQ(save.status, 2);
+  EXPECT_EQ(save.err, "tanager-cli: " + (full / "out.sav").string() + ": 未能写入文件: No space left on device\n");
+  const auto stored = fixture("monsters/stored/rocs_Pokemon_Platinum_party_slot_1_419.bin");
+  const CliRun monster = on_full_disk("monster " + q(stored) + " --to-plain " + q(full / "out.pkm"));
+  EXPECT_EQ(monster.status, 2);
+  EXPECT_EQ(monster.err, "tanager-cli: " + (full / "out.pkm").string() + ": cannot write: No space left on device\n");
+  std::vector<uint8_t> damaged = bytes_of(PLATINUM);
+  damaged[0x100] ^= 0x55;
+  write_bytes(dir / "damaged.sav", damaged);
+  const CliRun backup = on_full_disk("fix " + q(dir / "damaged.sav"));
+  EXPECT_EQ(backup.status, 2);
+  EXPECT_EQ(backup.err, "tanager-cli: " + (full / "tanager" / "backups").string() +
+                            ": 未能把原存档备份到备份文件夹，存档没有写入: No space left on device\n");
+  EXPECT_EQ(bytes_of(dir / "damaged.sav"), damaged);
+  EXPECT_TRUE(std::filesystem::is_empty(full)) << "the file system was the command's alone";
 }
 
 TEST_F(CliTest, ConvertGoesBothWaysAsTheEditorDoes) {

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "base/gbk.h"
+#include "base/backups.h"
 #include "base/le.h"
 #include "save/image_messages.h"
 #include "save/save_blocks.h"
@@ -47,14 +48,6 @@ std::vector<uint8_t> tail(const std::vector<uint8_t>& bytes, std::size_t from) {
   return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end()};
 }
 
-void expect_blank_without_path(const SaveImage& image) {
-  EXPECT_TRUE(image.present);
-  EXPECT_EQ(image.data, make_blank_image(IMAGE_LENGTH_512K));
-  EXPECT_EQ(image.size, IMAGE_LENGTH_512K);
-  EXPECT_TRUE(image.is512k);
-  EXPECT_EQ(image.path, "");
-}
-
 // The blocks the image shows carry fresh sums in these bytes.
 void expect_current_sums_valid(const SaveImage& image, const std::vector<uint8_t>& bytes) {
   for (std::size_t block = 0; block < block_count(image); ++block) {
@@ -70,6 +63,28 @@ void expect_sums_valid(const std::vector<uint8_t>& bytes, uint32_t half) {
             crc16(all.subspan(half + STORAGE_BLOCK_START, STORAGE_CHECKED_LENGTH)));
 }
 
+// The error box's text for a failure about a file: the message, the file's name, the system's reason.
+std::string file_message(std::string_view message, const fs::path& file, const std::string& reason = {}) {
+  return gbk(message) + "\n" + gbk_display_path(file) + (reason.empty() ? "" : "\n" + reason);
+}
+
+// An image on show with an unsaved change, which a failed load must leave exactly as it is.
+void show_edited_image(Watched& w) {
+  image_load_bytes(w.image, ImageBuilder().pattern_from(0, 0x21).bytes(), "previous.sav");
+  w.image.data[0x100] ^= 0xFF;
+  w.form.calls.clear();
+  w.form.shown_paths.clear();
+}
+
+void expect_edited_image_kept(const Watched& w) {
+  std::vector<uint8_t> edited = ImageBuilder().pattern_from(0, 0x21).bytes();
+  edited[0x100] ^= 0xFF;
+  EXPECT_EQ(w.image.data, edited);
+  EXPECT_EQ(w.image.path, "previous.sav");
+  EXPECT_TRUE(image_changed(w.image));
+  EXPECT_TRUE(w.form.calls.empty()) << "the form was reset or shown";
+}
+
 class LoadLength : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(LoadLength, ShortFilesAreRejectedLongerOnesCarriedWhole) {
@@ -79,31 +94,33 @@ TEST_P(LoadLength, ShortFilesAreRejectedLongerOnesCarriedWhole) {
   const ImageBuilder builder = ImageBuilder(length).pattern_from(0);
   builder.write_to(file);
   Watched w;
-  w.image.path = "previous.sav";
+  show_edited_image(w);
 
-  image_load(w.image, file.string());
+  const bool loaded = image_load(w.image, file.string());
 
+  EXPECT_EQ(loaded, length >= HALF_LENGTH);
   if (length < HALF_LENGTH) {
-    EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_UNRECOGNISED)});
-    expect_blank_without_path(w.image);
-    EXPECT_EQ(w.form.calls, (Calls{"reset", "reset", "show"}));
+    EXPECT_EQ(w.errors.messages, Calls{file_message(MESSAGE_UNRECOGNISED, file)});
+    expect_edited_image_kept(w);
   } else {
     EXPECT_TRUE(w.errors.messages.empty());
     EXPECT_EQ(w.image.data, builder.bytes());
     EXPECT_EQ(w.image.size, length);
     EXPECT_EQ(w.image.is512k, length >= IMAGE_LENGTH_512K);
     EXPECT_EQ(w.image.path, file.string());
+    EXPECT_FALSE(image_changed(w.image));
     EXPECT_EQ(w.form.calls, (Calls{"reset", "show"}));
     EXPECT_EQ(w.form.shown_paths, Calls{file.string()});
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LoadLength,
-                         testing::Values(0u, 1u, HALF_LENGTH - 1, HALF_LENGTH, 300000u, IMAGE_LENGTH_512K - 1,
+                         testing::Values(0u, 1u, 100u, HALF_LENGTH - 1, HALF_LENGTH, 300000u, IMAGE_LENGTH_512K - 1,
                                          IMAGE_LENGTH_512K, 600000u));
 
 // A save is a few hundred KB at most: a longer file is refused as unrecognised without being read (the
-// 4 GiB file is sparse, so it takes no room on the disk), and a file of the limit itself loads.
+// 4 GiB file is sparse, so it takes no room on the disk) and the image on show stays; a file of the limit
+// itself loads.
 TEST(ImageLoad, FilesTooLongToBeASaveAreRefused) {
   testkit::TempDir dir;
   const fs::path file = dir / "big.sav";
@@ -112,28 +129,30 @@ TEST(ImageLoad, FilesTooLongToBeASaveAreRefused) {
     SCOPED_TRACE(length);
     fs::resize_file(file, length);
     Watched w;
-    image_load(w.image, file);
-    EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_UNRECOGNISED)});
-    expect_blank_without_path(w.image);
+    show_edited_image(w);
+    EXPECT_FALSE(image_load(w.image, file));
+    EXPECT_EQ(w.errors.messages, Calls{file_message(MESSAGE_UNRECOGNISED, file)});
+    expect_edited_image_kept(w);
   }
   fs::resize_file(file, LONGEST_SAVE_FILE);
   Watched w;
-  image_load(w.image, file);
+  EXPECT_TRUE(image_load(w.image, file));
   EXPECT_TRUE(w.errors.messages.empty());
   EXPECT_EQ(w.image.size, LONGEST_SAVE_FILE);
 }
 
-// A missing file, a folder and a named pipe (refused at once rather than waited on) all fail to open.
-TEST(ImageLoad, WhatCannotBeOpenedGivesTheBlankImage) {
+// A missing file, a folder and a named pipe (refused at once rather than waited on) all fail to open,
+// and the image on show stays.
+TEST(ImageLoad, WhatCannotBeOpenedLeavesTheImageOnShow) {
   testkit::TempDir dir;
   ASSERT_EQ(::mkfifo((dir / "pipe.sav").c_str(), 0600), 0);
   for (const fs::path& path : {dir / "missing.sav", dir.path(), dir / "pipe.sav"}) {
     SCOPED_TRACE(path);
     Watched w;
-    image_load(w.image, path.string());
-    EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_CANNOT_OPEN)});
-    expect_blank_without_path(w.image);
-    EXPECT_EQ(w.form.calls, (Calls{"reset", "reset", "show"}));
+    show_edited_image(w);
+    EXPECT_FALSE(image_load(w.image, path.string()));
+    EXPECT_EQ(w.errors.messages, Calls{file_message(MESSAGE_CANNOT_OPEN, path)});
+    expect_edited_image_kept(w);
   }
 }
 
@@ -251,7 +270,8 @@ TEST(ImageWrite, TargetThatCannotBeCreatedKeepsPathAndShowsNothing) {
 
   image_write(w.image, (dir / "no-such-folder" / "x.sav").string());
 
-  EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_CANNOT_OPEN)});
+  EXPECT_EQ(w.errors.messages,
+            Calls{file_message(MESSAGE_CANNOT_OPEN, dir / "no-such-folder" / "x.sav", "No such file or directory")});
   EXPECT_EQ(w.image.path, "kept.sav");
   EXPECT_EQ(w.form.calls, Calls{"commit"});
   expect_current_sums_valid(w.image, w.image.data);  // committed and summed all the same
@@ -270,12 +290,66 @@ TEST(ImageWrite, FailedWriteLeavesTheOldFileAndTheOldPath) {
     testkit::FileSizeLimit limit(HALF_LENGTH);  // half the image fits, the rest does not
     image_write(w.image, target.string());
   }
-  EXPECT_EQ(w.errors.messages, Calls{gbk(MESSAGE_CANNOT_WRITE)});
+  EXPECT_EQ(w.errors.messages, Calls{file_message(MESSAGE_CANNOT_WRITE, target, "File too large")});
   EXPECT_EQ(file_bytes(target), old_save.bytes());
+  EXPECT_TRUE(image_changed(w.image));
   EXPECT_EQ(w.image.path, "current.sav");
   EXPECT_EQ(w.form.calls, (Calls{"commit", "show"}));
   EXPECT_EQ(w.form.shown_paths, Calls{"current.sav"});
   EXPECT_EQ(files_in(dir.path()), std::vector<fs::path>{target}) << "the temporary file is removed";
+}
+
+// The image differs from what was stored exactly while its bytes differ from the last load, blank image
+// or write.
+TEST(ImageFile, KnowsWhetherItChangedSinceItWasLastStored) {
+  testkit::TempDir dir;
+  Watched w;
+  EXPECT_FALSE(image_changed(w.image)) << "no image, nothing changed";
+  image_new_blank(w.image);
+  EXPECT_FALSE(image_changed(w.image));
+  w.image.general()[0x78] = 1;
+  EXPECT_TRUE(image_changed(w.image));
+  w.image.general()[0x78] = 0;
+  EXPECT_FALSE(image_changed(w.image)) << "changed back is not changed";
+  w.image.general()[0x78] = 2;
+  ASSERT_TRUE(image_write(w.image, dir / "a.sav"));
+  EXPECT_FALSE(image_changed(w.image));
+  w.image.general()[0x78] = 3;
+  ASSERT_TRUE(image_load(w.image, dir / "a.sav"));
+  EXPECT_FALSE(image_changed(w.image));
+  EXPECT_EQ(w.image.general()[0x78], 2);
+}
+
+// The first write over a file in a run leaves a copy of it as it was; the copy that cannot be made
+// stops the write, and the file stays as it was.
+TEST(ImageWrite, OverwritingAFileLeavesItsBackupFirst) {
+  testkit::TempDir dir;
+  const testkit::ScopedDataHome home;
+  const fs::path target = dir / "a.sav";
+  const ImageBuilder old_save = ImageBuilder().pattern_from(0, 0x33);
+  old_save.write_to(target);
+  RunBackups backups;
+  Watched w;
+  w.image.backups = &backups;
+  image_load_bytes(w.image, ImageBuilder().pattern_from(0, 0x44).bytes(), "other.sav");
+  ASSERT_TRUE(image_write(w.image, target));
+  ASSERT_TRUE(image_write(w.image, target));
+  const std::vector<fs::path> copies = backups_of("a.sav");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(file_bytes(copies[0]), old_save.bytes());
+  EXPECT_FALSE(fs::exists(home.backups() / "other.sav"));
+
+  const testkit::ScopedDataHome unusable;
+  std::ofstream(unusable.path() / "tanager") << "a file where the backups folder would go";
+  const fs::path second = dir / "b.sav";
+  old_save.write_to(second);
+  w.form.calls.clear();
+  EXPECT_FALSE(image_write(w.image, second));
+  EXPECT_EQ(file_bytes(second), old_save.bytes());
+  EXPECT_EQ(w.image.path, target);
+  ASSERT_EQ(w.errors.messages.size(), 1u);
+  EXPECT_EQ(w.errors.messages[0], file_message(MESSAGE_CANNOT_BACK_UP, unusable.backups(), "Not a directory"));
+  EXPECT_EQ(w.form.calls, (Calls{"commit", "show"}));
 }
 
 TEST(ImageWrite, WithoutAnImageNothingHappens) {
