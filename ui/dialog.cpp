@@ -148,8 +148,9 @@ std::vector<int> Dialog::radio_group(int id) const {
   return group;
 }
 
-void Dialog::set_title(const std::string& text) {
+void Dialog::set_title(const std::string& text, const std::filesystem::path& path) {
   title_ = text;
+  title_path_ = path;
   if (observer_) observer_->title_changed();
 }
 
@@ -505,6 +506,10 @@ bool Dialog::user_move_updown(int id, int delta) {
 
 void Dialog::user_close() {
   if (!ended_) handler_.on_close(*this);
+}
+
+void Dialog::user_escape() {
+  if (!ended_) handler_.on_escape(*this);
 }
 
 void Dialog::user_drop_files(const std::vector<std::filesystem::path>& paths) {

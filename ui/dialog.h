@@ -2,7 +2,8 @@
 // receives its events. Dialog code reads and changes controls only through the operations below; what a
 // person does (type, click, pick, select a row, move an up-down, close) goes through the user_*
 // operations, which the scripted shell of the tests and the Qt front end both call, so the notifications
-// are the same ones wherever the dialog runs.
+// are the same ones wherever the dialog runs. Closing the window (its close box) and the Escape key are
+// two operations, because the main window treats them differently.
 //
 // Notification rules:
 //   edit              notifies (Notification::Changed) whenever its text is set, by code or typed
@@ -55,13 +56,15 @@ struct Colour {
 };
 
 // The events of one dialog. Every method has a default that does what the platform's default handling
-// does: a close request presses Cancel (ID_CANCEL), everything else is ignored.
+// does: a close request presses Cancel (ID_CANCEL), Escape is a close request, everything else is ignored.
 class DialogHandler {
  public:
   virtual ~DialogHandler() = default;
   virtual void on_init(Dialog&) {}
   virtual void on_command(Dialog&, int /*id*/, Notification) {}
   virtual void on_close(Dialog& dialog);
+  // The Escape key. A window with no Cancel of its own (the main window) does nothing on it.
+  virtual void on_escape(Dialog& dialog) { on_close(dialog); }
   virtual void on_list_view(Dialog&, int /*id*/, int /*row*/, bool /*selected*/) {}
   virtual void on_updown(Dialog&, int /*id*/, UpDownPhase, int /*position*/) {}
   // The text colour of a label, asked whenever it is drawn; nothing keeps the default colour.
@@ -115,9 +118,11 @@ class Dialog {
   Shell& shell() const { return shell_; }
   DialogHandler& handler() const { return handler_; }
 
-  // Window title (GBK).
-  void set_title(const std::string& text);
+  // Window title: the text (GBK), then a file's path as the platform shows file names (any character the
+  // file system has, not only GBK's). The path is empty for a title that names no file.
+  void set_title(const std::string& text, const std::filesystem::path& path = {});
   const std::string& title() const { return title_; }
+  const std::filesystem::path& title_path() const { return title_path_; }
 
   // Text of any control.
   void set_text(int id, const std::string& text);
@@ -209,6 +214,7 @@ class Dialog {
   bool user_select_row(int id, int row);
   bool user_move_updown(int id, int delta);
   void user_close();
+  void user_escape();
   void user_drop_files(const std::vector<std::filesystem::path>& paths);
 
   // The colour the handler gives a label now, for views.
@@ -233,6 +239,7 @@ class Dialog {
   DialogHandler& handler_;
   DialogObserver* observer_ = nullptr;
   std::string title_;
+  std::filesystem::path title_path_;
   std::vector<ControlState> controls_;  // in template order
   int focus_ = 0;
   bool accept_files_ = false;

@@ -16,6 +16,9 @@ namespace tanager::ui {
 enum class MessageKind {
   Error,     // one OK button, error icon; answers ID_OK
   Question,  // yes and no buttons, question icon; answers ID_YES or ID_NO
+  // Before unsaved changes are thrown away: buttons "保存", "不保存" and "取消" (also Escape), question
+  // icon; answers ID_YES (save), ID_NO (go on without saving) or ID_CANCEL (stop).
+  SaveChanges,
 };
 
 struct FileFilter {
@@ -27,7 +30,10 @@ struct FileDialogOptions {
   std::string title;  // GBK
   std::vector<FileFilter> filters;
   std::string default_extension;  // added to a typed name that has none; empty: nothing is added
-  bool must_exist = false;        // open: the chosen files must exist
+  // The dialog starts in this file's folder with its name proposed (Save As: the loaded file); empty: in
+  // the platform's default folder with no name.
+  std::filesystem::path proposed_file;
+  bool must_exist = false;  // open: the chosen files must exist
   bool folder_must_exist = false;
   bool overwrite_prompt = false;  // save: replacing an existing file asks first
   bool multiple = false;          // open: several files may be chosen

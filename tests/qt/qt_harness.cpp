@@ -46,6 +46,11 @@ void RecordingHandler::on_close(Dialog& dialog) {
   if (!refuse_close) DialogHandler::on_close(dialog);
 }
 
+void RecordingHandler::on_escape(Dialog& dialog) {
+  events_.push_back("escape");
+  if (!refuse_close) DialogHandler::on_escape(dialog);
+}
+
 void RecordingHandler::on_list_view(Dialog&, int id, int row, bool selected) {
   events_.push_back("row " + std::to_string(id) + " " + std::to_string(row) + (selected ? " on" : " off"));
 }

@@ -22,7 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 namespace tanager::ui::qt_test {
 
 // One line per event: "command 102 Changed", "row 119 1 on", "updown 105 Moved 6", "posted 7 42",
-// "close", "dropped <paths>". OK and Cancel end the dialog with their id, as in every real dialog.
+// "close", "escape", "dropped <paths>". OK and Cancel end the dialog with their id, as in every real dialog.
 class RecordingHandler : public DialogHandler {
  public:
   std::function<void(Dialog&)> init;  // fills the controls
@@ -36,6 +36,7 @@ class RecordingHandler : public DialogHandler {
   void on_init(Dialog& dialog) override;
   void on_command(Dialog& dialog, int id, Notification notification) override;
   void on_close(Dialog& dialog) override;
+  void on_escape(Dialog& dialog) override;
   void on_list_view(Dialog& dialog, int id, int row, bool selected) override;
   void on_updown(Dialog& dialog, int id, UpDownPhase phase, int position) override;
   std::optional<Colour> on_label_colour(Dialog& dialog, int id) override;

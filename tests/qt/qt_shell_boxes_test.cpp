@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <fstream>
 
@@ -52,6 +53,36 @@ TEST(QtMessageBox, ShowsTheKindsIconAndButtonsAndAnswersWithTheSystemsIds) {
       box->button(c.pressed)->click();
     });
     EXPECT_EQ(shell.message_box(nullptr, gbk("没有分配内存                  ."), "Error", c.kind), c.answer);
+  }
+}
+
+// The unsaved-changes question: its three buttons in Chinese, Save the default, Escape the Cancel.
+TEST(QtMessageBox, TheUnsavedChangesQuestionHasSaveDoNotSaveAndCancel) {
+  const struct {
+    QMessageBox::StandardButton pressed;  // NoButton: Escape
+    int answer;
+  } cases[] = {{QMessageBox::Save, ID_YES}, {QMessageBox::Discard, ID_NO}, {QMessageBox::Cancel, ID_CANCEL},
+               {QMessageBox::NoButton, ID_CANCEL}};
+  QtShell shell;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    on_next_modal([&c](QWidget& shown) {
+      auto* box = qobject_cast<QMessageBox*>(&shown);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->icon(), QMessageBox::Question);
+      EXPECT_EQ(box->standardButtons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      EXPECT_EQ(box->button(QMessageBox::Save)->text(), QString::fromUtf8("保存"));
+      EXPECT_EQ(box->button(QMessageBox::Discard)->text(), QString::fromUtf8("不保存"));
+      EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QString::fromUtf8("取消"));
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+      EXPECT_EQ(box->text(), QString::fromUtf8("存档已修改，是否保存？"));
+      if (c.pressed == QMessageBox::NoButton) {
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else {
+        box->button(c.pressed)->click();
+      }
+    });
+    EXPECT_EQ(shell.message_box(nullptr, gbk("存档已修改，是否保存？"), gbk("确认"), MessageKind::SaveChanges), c.answer);
   }
 }
 
@@ -160,6 +191,22 @@ TEST_F(QtFileDialogs, SaveOpensOnTheChosenFilterAndReportsTheOneLeftSelected) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->filter, left);
   }
+}
+
+// Save As starts beside the loaded file with its name, whatever characters it has.
+TEST_F(QtFileDialogs, SaveStartsInTheProposedFilesFolderWithItsName) {
+  std::filesystem::create_directory(folder_ / "세이브");
+  options_.proposed_file = folder_ / "세이브" / "x😀.sav";
+  on_next_modal([this](QWidget& shown) {
+    auto* dialog = qobject_cast<QFileDialog*>(&shown);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->directory().absolutePath(), path("세이브"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString::fromUtf8("x😀.sav"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_EQ(shell_.save_file(nullptr, options_), folder_ / "세이브" / "x😀.sav");
 }
 
 }  // namespace

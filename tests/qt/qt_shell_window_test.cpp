@@ -1,4 +1,4 @@
-// The Qt shell's windows: closing asks the model, posted messages arrive on the user-interface thread
+// The Qt shell's windows: closing and Escape ask the model, the title shows its path whole, posted messages arrive on the user-interface thread
 // while the dialog runs, and dropped files reach the handler only when the model accepts them.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,8 @@ namespace {
 
 using Events = std::vector<std::string>;
 
+// The close box and Escape reach the handler apart (the main window ignores Escape), and Escape is a
+// close request unless the handler says otherwise.
 TEST(QtWindow, ClosingAsksTheHandlerAndTheWindowStaysUntilTheModelEnds) {
   QtShell shell;
   RecordingHandler handler;
@@ -29,13 +31,24 @@ TEST(QtWindow, ClosingAsksTheHandlerAndTheWindowStaysUntilTheModelEnds) {
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.model().ended());
-    EXPECT_EQ(handler.take(), (Events{"close", "close"}));
+    EXPECT_EQ(handler.take(), (Events{"close", "escape"}));
 
     handler.refuse_close = false;
     window.close();  // the default handling presses Cancel
   });
   EXPECT_EQ(result, ID_CANCEL);
   EXPECT_EQ(handler.take(), (Events{"close", "command 2 Clicked"}));
+}
+
+// A path in the title is shown as the file system names it, characters GBK lacks included.
+TEST(QtWindow, TheTitleShowsItsPathWhole) {
+  QtShell shell;
+  RecordingHandler handler;
+  run_window(shell, smoke_template(), handler, [](DialogWindow& window) {
+    window.model().set_title(gbk("标题 - *"), "/存档/세이브 😀.sav");
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("标题 - */存档/세이브 😀.sav"));
+    window.model().end(0);
+  });
 }
 
 TEST(QtWindow, ReturnPressesTheDefaultButtonAndTheModelPutsTheFocus) {

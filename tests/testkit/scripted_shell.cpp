@@ -130,6 +130,10 @@ int ScriptedShell::message_box(ui::Dialog* owner, const std::string& text, const
   }
   const int answer = answers_.front();
   answers_.pop_front();
+  // The box could not have given any other answer; a test that queues one tests nothing real.
+  const bool offered = answer == ui::ID_YES || answer == ui::ID_NO ||
+                       (answer == ui::ID_CANCEL && kind == ui::MessageKind::SaveChanges);
+  EXPECT_TRUE(offered) << "question \"" << gbk_to_utf8(text) << "\" has no button for the answer " << answer;
   return answer;
 }
 

@@ -99,9 +99,34 @@ TEST_F(DialogTest, HandlerThatEndsTheDialogStopsFurtherUserOperations) {
   EXPECT_EQ(handler.events, (Events{"command 160 Clicked"}));
 }
 
-TEST_F(DialogTest, CloseRequestPressesCancelByDefault) {
+TEST_F(DialogTest, CloseRequestAndEscapePressCancelByDefault) {
   dialog.user_close();
-  EXPECT_EQ(handler.events, (Events{"command 2 Clicked"}));
+  dialog.user_escape();
+  EXPECT_EQ(handler.events, (Events{"command 2 Clicked", "command 2 Clicked"}));
+}
+
+// A window that is no dialog to cancel hears Escape apart from its close box.
+TEST_F(DialogTest, EscapeReachesAHandlerOfItsOwn) {
+  struct NoCancel : RecordingHandler {
+    void on_escape(Dialog&) override { events.push_back("escape"); }
+  } no_cancel;
+  Dialog window(controls_template(), nullptr, shell, no_cancel);
+  window.user_escape();
+  window.user_close();
+  EXPECT_EQ(no_cancel.events, (Events{"escape", "command 2 Clicked"}));
+  window.end(0);
+  window.user_escape();
+  EXPECT_EQ(no_cancel.events.size(), 2u) << "an ended dialog hears nothing";
+}
+
+// The path of a title is kept as the system's path, for the front end to show every character of it.
+TEST_F(DialogTest, TitleKeepsItsPathApart) {
+  const std::filesystem::path korean = "/saves/세이브 😀.sav";
+  dialog.set_title(gbk("标题 - "), korean);
+  EXPECT_EQ(dialog.title(), gbk("标题 - "));
+  EXPECT_EQ(dialog.title_path(), korean);
+  dialog.set_title(gbk("标题"));
+  EXPECT_TRUE(dialog.title_path().empty());
 }
 
 TEST_F(DialogTest, DroppedFilesReachOnlyADialogThatAcceptsThem) {

@@ -275,6 +275,11 @@ TEST(ScriptedShell, MessageBoxesAreRecordedAndQuestionsAnsweredFromTheQueue) {
   int answer = 0;
   EXPECT_NONFATAL_FAILURE(answer = shell.message_box(nullptr, "?", "", MessageKind::Question), "no answer queued");
   EXPECT_EQ(answer, ID_NO);
+  // The unsaved-changes question has a third button; the yes/no question has none to give Cancel.
+  shell.queue_answer(ID_CANCEL);
+  EXPECT_EQ(shell.message_box(nullptr, "?", "", MessageKind::SaveChanges), ID_CANCEL);
+  shell.queue_answer(ID_CANCEL);
+  EXPECT_NONFATAL_FAILURE(shell.message_box(nullptr, "?", "", MessageKind::Question), "has no button");
   shell.clear_messages();
   EXPECT_NONFATAL_FAILURE(shell.last_message(), "no message box");
   shell.expect_no_pending();

@@ -30,7 +30,7 @@ DialogWindow::DialogWindow(Dialog& model, QWidget* parent) : QDialog(parent), mo
   setObjectName(QStringLiteral("dialog%1").arg(model.template_number()));
   // A dialog without an owner is the application's main window, which a person may want out of the way.
   if (!parent) setWindowFlag(Qt::WindowMinimizeButtonHint);
-  setWindowTitle(to_qt(model.title()));
+  title_changed();
   views_ = build_dialog_layout(model, *this);
   // Files are caught before any child (an edit would take a dropped path as text) while the model
   // accepts them.
@@ -50,7 +50,7 @@ void DialogWindow::control_changed(int id) {
   if (auto found = views_.by_id.find(id); found != views_.by_id.end()) found->second->refresh();
 }
 
-void DialogWindow::title_changed() { setWindowTitle(to_qt(model_.title())); }
+void DialogWindow::title_changed() { setWindowTitle(to_qt(model_.title()) + path_to_qt(model_.title_path())); }
 
 void DialogWindow::focus_changed(int id) {
   auto found = views_.by_id.find(id);
@@ -76,7 +76,7 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-void DialogWindow::reject() { model_.user_close(); }
+void DialogWindow::reject() { model_.user_escape(); }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();

@@ -1,5 +1,6 @@
 // The window of one running dialog: a QDialog built from its template that shows the model and hands
-// what the person does to it. Closing the window asks the model; the window closes when the model ends.
+// what the person does to it. Closing the window or pressing Escape asks the model; the window closes when
+// the model ends.
 #pragma once
 
 #include <QDialog>

@@ -27,6 +27,10 @@ void prepare(QFileDialog& dialog, const FileDialogOptions& options) {
   QString extension = to_qt(options.default_extension);
   while (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
   dialog.setDefaultSuffix(extension);
+  if (!options.proposed_file.empty()) {
+    dialog.setDirectory(path_to_qt(options.proposed_file.parent_path()));
+    dialog.selectFile(path_to_qt(options.proposed_file.filename()));
+  }
 }
 
 std::vector<std::filesystem::path> chosen_paths(const QFileDialog& dialog) {

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPushButton>
+#include <vector>
 
 #include "ui/qt/dialog_window.h"
 #include "ui/qt/file_dialogs.h"
@@ -39,14 +41,46 @@ int QtShell::run_modal(const DialogTemplate& dialog_template, Dialog* owner, Dia
   return model.result();
 }
 
+namespace {
+
+// The buttons of each kind, with the system's answer for each; the first is the default button.
+struct BoxButton {
+  QMessageBox::StandardButton button;
+  const char* text;  // UTF-8; null: Qt's own (translated) text
+  int answer;
+};
+
+std::vector<BoxButton> buttons_of(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Question: return {{QMessageBox::Yes, nullptr, ID_YES}, {QMessageBox::No, nullptr, ID_NO}};
+    case MessageKind::SaveChanges:
+      return {{QMessageBox::Save, "保存", ID_YES},
+              {QMessageBox::Discard, "不保存", ID_NO},
+              {QMessageBox::Cancel, "取消", ID_CANCEL}};
+    default: return {{QMessageBox::Ok, nullptr, ID_OK}};
+  }
+}
+
+}  // namespace
+
 int QtShell::message_box(Dialog* owner, const std::string& text, const std::string& caption, MessageKind kind) {
-  const bool question = kind == MessageKind::Question;
-  QMessageBox box(question ? QMessageBox::Question : QMessageBox::Critical, to_qt(caption), to_qt(text),
-                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_of(owner));
+  const std::vector<BoxButton> buttons = buttons_of(kind);
+  QMessageBox::StandardButtons standard;
+  for (const BoxButton& button : buttons) standard |= button.button;
+  QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Question, to_qt(caption),
+                  to_qt(text), standard, window_of(owner));
   box.setObjectName(QStringLiteral("message_box"));
-  const int chosen = box.exec();
-  if (!question) return ID_OK;
-  return chosen == QMessageBox::Yes ? ID_YES : ID_NO;
+  for (const BoxButton& button : buttons) {
+    if (button.text) box.button(button.button)->setText(QString::fromUtf8(button.text));
+  }
+  box.setDefaultButton(buttons.front().button);
+  // Closing the box answers as its last button does: No, Cancel, or the one OK.
+  box.setEscapeButton(buttons.back().button);
+  const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+  for (const BoxButton& button : buttons) {
+    if (button.button == chosen) return button.answer;
+  }
+  return buttons.back().answer;
 }
 
 std::optional<std::vector<std::filesystem::path>> QtShell::open_files(Dialog* owner,

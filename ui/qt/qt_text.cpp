@@ -29,6 +29,15 @@ std::filesystem::path path_from_qt(const QString& file_name) {
 #endif
 }
 
+QString path_to_qt(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QDir::fromNativeSeparators(QString::fromStdWString(path.native()));
+#else
+  const std::string& native = path.native();
+  return QFile::decodeName(QByteArray(native.data(), static_cast<qsizetype>(native.size())));
+#endif
+}
+
 int gbk_size(const QString& text) { return static_cast<int>(from_qt(text).size()); }
 
 }  // namespace tanager::ui

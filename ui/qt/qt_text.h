@@ -18,6 +18,8 @@ std::string from_qt_lines(const QString& text);
 // A file name Qt gives (a file dialog's answer, a dropped file) as the operating system's path, in the
 // platform's own encoding of file names (not GBK: a file name is not the system's text).
 std::filesystem::path path_from_qt(const QString& file_name);
+// The other way: an operating system's path as Qt names the file (shown in full, whatever its characters).
+QString path_to_qt(const std::filesystem::path& path);
 
 // Bytes the text takes in GBK, as typing limits count them.
 int gbk_size(const QString& text);
