@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include "app/unsaved_changes.h"
 #include "base/gbk.h"
 
 namespace tanager {
@@ -16,7 +17,7 @@ void open_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
   options.must_exist = true;
   const auto chosen = shell.open_files(owner, options);
   if (!chosen || chosen->empty() || chosen->front().empty()) return;
-  image_load(image, chosen->front());
+  load_save_file(shell, owner, image, chosen->front());
 }
 
 void reload_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
@@ -25,30 +26,34 @@ void reload_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
     return;
   }
   const std::filesystem::path path = image.path;
+  load_save_file(shell, owner, image, path);
+}
+
+void load_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image, const std::filesystem::path& path) {
+  // The load reads the file again: saving the changes may have just written it.
+  if (image_file_loads(path) && !settle_unsaved_changes(shell, owner, image)) return;
   image_load(image, path);
 }
 
-void save_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
-  if (!image.present) return;
-  if (image.path.empty()) {
-    save_save_file_as(shell, owner, image);
-    return;
-  }
+bool save_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
+  if (!image.present) return false;
+  if (image.path.empty()) return save_save_file_as(shell, owner, image);
   const std::filesystem::path path = image.path;
-  image_write(image, path);
+  return image_write(image, path);
 }
 
-void save_save_file_as(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
-  if (!image.present) return;
+bool save_save_file_as(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
+  if (!image.present) return false;
   ui::FileDialogOptions options;
   options.title = gbk("储存存档          ");
   options.filters = save_file_types();
   options.default_extension = "sav";
+  options.proposed_file = image.path;
   options.folder_must_exist = true;
   options.overwrite_prompt = true;
   const auto chosen = shell.save_file(owner, options);
-  if (!chosen || chosen->empty()) return;
-  image_write(image, *chosen);
+  if (!chosen || chosen->empty()) return false;
+  return image_write(image, *chosen);
 }
 
 }  // namespace tanager

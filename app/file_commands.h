@@ -1,7 +1,9 @@
 // The file buttons of the main window: open, reload, save and save as connect the person's files with
-// the save image. The image operations run the trainer form hooks and report their own failures.
+// the save image. The image operations run the trainer form hooks and report their own failures. Nothing
+// replaces the image on show before its unsaved changes are settled (unsaved_changes.h).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,15 @@ namespace tanager {
 std::vector<ui::FileFilter> save_file_types();
 
 void open_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);
-// Reads the image's file again, dropping unsaved changes; without a path it opens a file instead.
+// Reads the image's file again (asking first about unsaved changes); without a path it opens a file
+// instead.
 void reload_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);
-// Writes to the image's path; without a path it asks for one.
-void save_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);
-void save_save_file_as(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);
+// Opening a file chosen or dropped: a file that does not load gives its message and the image stays, so
+// only a file that loads asks about the unsaved changes it would throw away.
+void load_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image, const std::filesystem::path& path);
+// Writes to the image's path; without a path it asks for one. True when the image was written.
+bool save_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);
+// Asks for a path, starting beside the loaded file with its name. True when the image was written.
+bool save_save_file_as(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);
 
 }  // namespace tanager

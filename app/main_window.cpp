@@ -8,6 +8,7 @@
 #include "app/load_setting_dialog.h"
 #include "app/pocket_rows.h"
 #include "app/records_editor.h"
+#include "app/unsaved_changes.h"
 #include "base/gbk.h"
 #include "codes/par_export_dialog.h"
 #include "editors/box_editor.h"
@@ -82,17 +83,30 @@ MainWindow::~MainWindow() {
   if (app_.image().hooks == &form_) app_.image().hooks = nullptr;
 }
 
+template <typename Event>
+void MainWindow::handle(Event event) {
+  ++events_handled_;
+  event();
+  if (--events_handled_ == 0) form_.show_title(app_.image());
+}
+
 void MainWindow::on_init(ui::Dialog& dialog) {
-  app_.set_main_window(&dialog);
-  dialog.set_text(id::CREDIT, gbk(CREDIT_LINE));
-  dialog.accept_files(true);
-  form_.attach(&dialog);
-  app_.image().hooks = &form_;
-  image_new_blank(app_.image());
-  dialog.focus(id::OPEN);
+  handle([&] {
+    app_.set_main_window(&dialog);
+    dialog.set_text(id::CREDIT, gbk(CREDIT_LINE));
+    dialog.accept_files(true);
+    form_.attach(&dialog);
+    app_.image().hooks = &form_;
+    image_new_blank(app_.image());
+    dialog.focus(id::OPEN);
+  });
 }
 
 void MainWindow::on_command(ui::Dialog& dialog, int id, ui::Notification notification) {
+  handle([&] { run_command(dialog, id, notification); });
+}
+
+void MainWindow::run_command(ui::Dialog& dialog, int id, ui::Notification notification) {
   ui::Shell& shell = app_.shell();
   SaveImage& image = app_.image();
   switch (id) {
@@ -168,8 +182,11 @@ void MainWindow::edit_list(ui::Dialog& dialog, int button) {
 }
 
 void MainWindow::on_close(ui::Dialog& dialog) {
-  if (app_.image().present) image_release(app_.image());
-  dialog.end(0);
+  handle([&] {
+    if (!settle_unsaved_changes(app_.shell(), &dialog, app_.image())) return;
+    if (app_.image().present) image_release(app_.image());
+    dialog.end(0);
+  });
 }
 
 std::optional<ui::Colour> MainWindow::on_label_colour(ui::Dialog&, int id) {
@@ -178,9 +195,9 @@ std::optional<ui::Colour> MainWindow::on_label_colour(ui::Dialog&, int id) {
   return party_colours_[static_cast<std::size_t>(place)];
 }
 
-void MainWindow::on_files_dropped(ui::Dialog&, const std::vector<std::filesystem::path>& paths) {
+void MainWindow::on_files_dropped(ui::Dialog& dialog, const std::vector<std::filesystem::path>& paths) {
   if (paths.empty()) return;
-  image_load(app_.image(), paths.front());
+  handle([&] { load_save_file(app_.shell(), &dialog, app_.image(), paths.front()); });
 }
 
 }  // namespace tanager

@@ -24,11 +24,15 @@ class MainWindow : public ui::DialogHandler {
 
   void on_init(ui::Dialog& dialog) override;
   void on_command(ui::Dialog& dialog, int id, ui::Notification notification) override;
+  // The close box closes the window once the unsaved changes are settled; Escape does nothing, as the
+  // window has no Cancel.
   void on_close(ui::Dialog& dialog) override;
+  void on_escape(ui::Dialog&) override {}
   std::optional<ui::Colour> on_label_colour(ui::Dialog& dialog, int id) override;
   void on_files_dropped(ui::Dialog& dialog, const std::vector<std::filesystem::path>& paths) override;
 
  private:
+  void run_command(ui::Dialog& dialog, int id, ui::Notification notification);
   // The item-list editor on the bag pocket or underground list of a button; other buttons do nothing.
   void edit_list(ui::Dialog& dialog, int button);
   // Export and import of a party place; false for any other button. Without an image they do nothing.
@@ -36,12 +40,18 @@ class MainWindow : public ui::DialogHandler {
   // The monster editor on the party place of an edit button, then the place's label again; false for any
   // other button. Without an image it does nothing.
   bool party_edit(ui::Dialog& dialog, int button);
+  // After every event: the title's unsaved mark follows what the event did (a typed field, an editor's
+  // OK, a load or a write). Events within events (the form's own notifications while it is shown) wait
+  // for the outermost.
+  template <typename Event>
+  void handle(Event event);
 
   Application& app_;
   std::array<ui::Colour, main_ids::PARTY_PLACES> party_colours_{};
   // The party places: general block offset 0xA0, party records of 236 bytes.
   SlotLabelDescriptor party_labels_;
   TrainerForm form_;
+  int events_handled_ = 0;  // nesting depth of the events being handled
 };
 
 }  // namespace tanager

@@ -5,6 +5,7 @@
 
 #include "app/main_window_ids.h"
 #include "app/pocket_rows.h"
+#include "app/unsaved_changes.h"
 #include "base/gbk.h"
 #include "base/le.h"
 #include "editors/item_pocket.h"
@@ -183,6 +184,7 @@ void TrainerForm::attach(ui::Dialog* window) {
 }
 
 void TrainerForm::reset_main_form(SaveImage&) {
+  shown_commit_.clear();
   if (!window_) return;
   ui::Dialog& window = *window_;
   window.set_title(id::TITLE);
@@ -209,8 +211,6 @@ void TrainerForm::reset_main_form(SaveImage&) {
 void TrainerForm::show_main_form(SaveImage& image) {
   if (!window_ || !image.present) return;
   ui::Dialog& window = *window_;
-  window.set_title(image.path.empty() ? std::string(id::TITLE)
-                                      : std::string(id::TITLE) + " - " + gbk_display_path(image.path));
   window.enable(id::SIZE_256K, true);
   window.enable(id::SIZE_512K, true);
   window.select_radio(image.is512k ? id::SIZE_512K : id::SIZE_256K);
@@ -237,6 +237,8 @@ void TrainerForm::show_main_form(SaveImage& image) {
   show_number(window, general, POSITION_Z_FIELD);
   show_number(window, general, REPEL_STEPS_FIELD);
   show_number(window, general, PARTY_COUNT_FIELD);
+  shown_commit_ = committed(image);  // last: the commit reads every field
+  show_title(image);
 }
 
 void TrainerForm::commit_main_form(SaveImage& image) {
@@ -268,6 +270,26 @@ void TrainerForm::commit_main_form(SaveImage& image) {
   commit_number(window, general, POSITION_Z_FIELD);
   commit_number(window, general, REPEL_STEPS_FIELD);
   commit_number(window, general, PARTY_COUNT_FIELD);
+}
+
+std::vector<uint8_t> TrainerForm::committed(const SaveImage& image) {
+  SaveImage scratch = scratch_copy(image);
+  commit_main_form(scratch);
+  return std::move(scratch.data);
+}
+
+bool TrainerForm::main_form_changed(const SaveImage& image) {
+  return window_ && image.present && committed(image) != shown_commit_;
+}
+
+void TrainerForm::show_title(const SaveImage& image) {
+  if (!window_) return;
+  const char* mark = has_unsaved_changes(image) ? "*" : "";
+  if (image.path.empty()) {
+    window_->set_title(mark + std::string(id::TITLE));
+  } else {
+    window_->set_title(std::string(id::TITLE) + " - " + mark, image.path);
+  }
 }
 
 void TrainerForm::appearance_edit_changed() {

@@ -32,13 +32,6 @@ void begin_load(SaveImage& image, const std::filesystem::path& path) {
   image.path = path;
 }
 
-// A copy that cannot be made names the folder it could not be made in.
-bool refuse_without_backup(SaveImage& image, int system_error) {
-  report_file_error(image, MESSAGE_CANNOT_BACK_UP, backup_folder(), system_reason(system_error));
-  show_form(image);
-  return false;
-}
-
 }  // namespace
 
 bool image_load(SaveImage& image, const std::filesystem::path& path) {
@@ -48,6 +41,11 @@ bool image_load(SaveImage& image, const std::filesystem::path& path) {
     return false;
   }
   return image_load_bytes(image, std::move(content.bytes), path);
+}
+
+bool image_file_loads(const std::filesystem::path& path) {
+  const FileContent content = read_whole_file(path, LONGEST_SAVE_FILE);
+  return content.error == FileError::none && loadable_length(content.bytes.size());
 }
 
 bool image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path) {
@@ -77,11 +75,15 @@ void image_prepare_write(SaveImage& image) {
 // (committed, clamped, perhaps converted) under the path of the file that still holds the old save.
 bool image_write(SaveImage& image, const std::filesystem::path& path) {
   if (!image.present) return false;
-  image_prepare_write(image);
+  // First, so a copy that cannot be made leaves the image as it was too.
   if (image.backups) {
     const Backup kept = image.backups->before_overwrite(path);
-    if (kept.result != FileError::none) return refuse_without_backup(image, kept.result.system_error);
+    if (kept.result != FileError::none) {
+      report_file_error(image, MESSAGE_CANNOT_BACK_UP, backup_folder(), kept.result.reason());
+      return false;
+    }
   }
+  image_prepare_write(image);
   const FileWrite written = write_whole_file(path, image.data);
   switch (written.error) {
     case FileError::none:
@@ -94,7 +96,10 @@ bool image_write(SaveImage& image, const std::filesystem::path& path) {
       report_file_error(image, MESSAGE_CANNOT_OPEN, path, written.reason());
       return false;
     case FileError::backup_failed:
-      return refuse_without_backup(image, written.system_error);
+      // A file written in place needs a copy of its own first; the message names where it failed.
+      report_file_error(image, MESSAGE_CANNOT_BACK_UP, backup_folder(), written.reason());
+      show_form(image);
+      return false;
     default:
       report_file_error(image, MESSAGE_CANNOT_WRITE, path, written.reason());
       show_form(image);

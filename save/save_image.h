@@ -61,6 +61,9 @@ class FormHooks {
   virtual void reset_main_form(SaveImage&) = 0;
   virtual void show_main_form(SaveImage&) = 0;
   virtual void commit_main_form(SaveImage&) = 0;
+  // Whether a commit now would store anything else than a commit right after the form was last shown:
+  // a change the person made in the form and has not saved. Without a form there is none.
+  virtual bool main_form_changed(const SaveImage&) { return false; }
 };
 
 class SaveImage {
@@ -101,6 +104,9 @@ uint16_t crc16(std::span<const uint8_t> bytes);
 // "无法识别的存档。    .". A file that does not load leaves the image (its unsaved changes too) as it was,
 // after its message. True when the file replaced the image.
 bool image_load(SaveImage& image, const std::filesystem::path& path);
+// Whether image_load would take the file: it can be read whole and is long enough to be a save. Nothing
+// is reported and nothing changes.
+bool image_file_loads(const std::filesystem::path& path);
 // The load of image_load for content already in memory (path empty for a cartridge read): everything
 // after the file has been read.
 bool image_load_bytes(SaveImage& image, std::vector<uint8_t> bytes, const std::filesystem::path& path);

@@ -256,7 +256,7 @@ class CartridgeFailureTest : public CartridgeTest {
       click(window, button);
       EXPECT_EQ(app.image().data, before);
       EXPECT_EQ(app.image().path, file);
-      EXPECT_EQ(window.title(), TITLE + " - " + file.string());
+      EXPECT_EQ(window.title_path(), file);
     });
     ASSERT_EQ(shell.messages().size(), 1u);
     EXPECT_EQ(gbk_to_utf8(shell.last_message().text), c.message);

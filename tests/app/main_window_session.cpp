@@ -1,6 +1,7 @@
 #include "tests/app/main_window_session.h"
 
 #include "app/main_window_ids.h"
+#include "app/unsaved_changes.h"
 #include "base/file_io.h"
 #include "codes/par_export_dialog.h"
 #include "save/save_image.h"
@@ -10,9 +11,16 @@ namespace tanager::testkit {
 MainWindowSession::MainWindowSession() { crc16_init(); }
 
 int MainWindowSession::run(const std::function<void(ui::Dialog&)>& script) {
-  shell.queue(main_ids::TEMPLATE, [&script](ui::Dialog& window) {
+  shell.queue(main_ids::TEMPLATE, [this, &script](ui::Dialog& window) {
     script(window);
-    if (!window.ended()) window.user_close();
+    if (window.ended()) return;
+    // What the script left unsaved is dropped before the window closes, so the closing asks nothing the
+    // test did not ask for: the image counts as stored and the form shows it again.
+    if (has_unsaved_changes(app.image())) {
+      image_mark_stored(app.image());
+      app.image().hooks->show_main_form(app.image());
+    }
+    window.user_close();
   });
   const int result = app.run();
   shell.expect_no_pending();

@@ -22,7 +22,8 @@ class MainWindowSession : public ::testing::Test {
   MainWindowSession();
 
   // Runs the main window; the script acts in it, and the window is closed afterwards unless the script
-  // closed it. Returns the window's result.
+  // closed it (dropping what the script left unsaved, so the closing asks nothing). Returns the window's
+  // result.
   int run(const std::function<void(ui::Dialog&)>& script);
 
   // Writes the builder's bytes to a file of the folder (names in UTF-8); returns its path.

@@ -49,6 +49,14 @@ std::string path_of_length(const TempDir& dir, std::size_t length, const std::st
   return (folder / (std::string(name - extension.size(), 'f') + extension)).string();
 }
 
+// The title as the window shows it: the program, then the file's path; an asterisk before the path (or,
+// without one, before the program) marks unsaved changes.
+void expect_title(const ui::Dialog& window, const std::filesystem::path& path, bool unsaved = false) {
+  const std::string mark = unsaved ? "*" : "";
+  EXPECT_EQ(window.title(), path.empty() ? mark + TITLE : TITLE + " - " + mark);
+  EXPECT_EQ(window.title_path(), path);
+}
+
 void expect_file_dialog_types(const ui::FileDialogOptions& options) {
   ASSERT_EQ(options.filters.size(), 2u);
   EXPECT_EQ(options.filters[0].description, gbk("口袋白金存档  (*.sav,*.dat,*.0,*.nsd)"));
@@ -61,7 +69,7 @@ using MainWindowTest = MainWindowSession;
 
 TEST_F(MainWindowTest, OpensOnABlankImageWithTheFocusOnOpen) {
   run([&](ui::Dialog& window) {
-    EXPECT_EQ(window.title(), TITLE);
+    expect_title(window, {});
     EXPECT_EQ(window.focused(), id::OPEN);
     EXPECT_TRUE(window.accepts_files());
     // The credit names the program on one line; a '?' would be a character GBK lost.
@@ -85,7 +93,7 @@ TEST_F(MainWindowTest, OpenLoadsTheChosenFileAndShowsItsPath) {
   shell.queue_open({path});
   run([&](ui::Dialog& window) {
     click(window, id::OPEN);
-    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    expect_title(window, path);
     EXPECT_EQ(window.text(id::TRAINER_ID), "4660");
     EXPECT_EQ(app.image().path, path);
   });
@@ -123,24 +131,28 @@ TEST_F(MainWindowTest, AFailedOpenKeepsTheImageOnShow) {
       EXPECT_EQ(shell.messages()[0].owner_template, id::TEMPLATE);
       EXPECT_EQ(app.image().data, shown);
       EXPECT_EQ(app.image().path, path);
-      EXPECT_EQ(window.title(), TITLE + " - " + path.string());
+      expect_title(window, path, true);
       EXPECT_EQ(window.text(id::TRAINER_ID), "1");
     }
   });
 }
 
-TEST_F(MainWindowTest, ReloadReadsTheFileAgainAndDropsUnsavedEdits) {
-  const std::string path = write_file("a.sav", image_with_trainer_id(1));
+// A file another program replaced is read again as it is now; the edits are dropped once the person
+// said so.
+TEST_F(MainWindowTest, ReloadReadsTheFileAgainAndDropsUnsavedEditsWhenTold) {
+  const std::filesystem::path path = write_file("a.sav", image_with_trainer_id(1));
   shell.queue_open({path});
+  shell.queue_answer(ui::ID_NO);
   run([&](ui::Dialog& window) {
     click(window, id::OPEN);
     type(window, id::TRAINER_ID, "999");
     write_file("a.sav", image_with_trainer_id(2));
     click(window, id::RELOAD);
     EXPECT_EQ(window.text(id::TRAINER_ID), "2");
-    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    expect_title(window, path);
   });
   EXPECT_EQ(shell.open_requests().size(), 1u);
+  EXPECT_EQ(shell.last_message().kind, ui::MessageKind::SaveChanges);
 }
 
 TEST_F(MainWindowTest, ReloadWithoutAPathOpensAFile) {
@@ -159,7 +171,7 @@ TEST_F(MainWindowTest, SaveWithAPathWritesThereWithoutAsking) {
     window.user_drop_files({path});
     type(window, id::TRAINER_ID, "4660");
     click(window, id::SAVE);
-    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    expect_title(window, path);
   });
   EXPECT_TRUE(shell.save_requests().empty());
   const std::vector<uint8_t> saved = read_file("a.sav");
@@ -172,7 +184,7 @@ TEST_F(MainWindowTest, SaveWithoutAPathAsksForOne) {
   shell.queue_save(path);
   run([&](ui::Dialog& window) {
     click(window, id::SAVE);
-    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    expect_title(window, path);
   });
   EXPECT_EQ(read_file("new.sav").size(), IMAGE_LENGTH_512K);
   ASSERT_EQ(shell.save_requests().size(), 1u);
@@ -190,7 +202,7 @@ TEST_F(MainWindowTest, SaveAsAddsTheDefaultExtensionAndCancelWritesNothing) {
   shell.queue_save(path_of("test"));
   run([&](ui::Dialog& window) {
     click(window, id::SAVE_AS);
-    EXPECT_EQ(window.title(), TITLE);
+    expect_title(window, {});
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     click(window, id::SAVE_AS);
     EXPECT_EQ(app.image().path, path_of("test.sav"));
@@ -222,7 +234,7 @@ TEST_F(MainWindowTest, AFailedWriteKeepsThePathOfTheFileThatStillHoldsTheSave) {
     click(window, id::SAVE_AS);  // its folder is missing, so the file cannot be created
     EXPECT_EQ(shell.last_message().text, gbk(MESSAGE_CANNOT_OPEN) + "\n" + gbk_display_path(path_of("missing/b.sav")) +
                                              "\nNo such file or directory");
-    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    expect_title(window, path, true);
     {
       FileSizeLimit limit(HALF_LENGTH);  // half the image fits, the rest does not
       click(window, id::SAVE_AS);
@@ -230,7 +242,7 @@ TEST_F(MainWindowTest, AFailedWriteKeepsThePathOfTheFileThatStillHoldsTheSave) {
     EXPECT_EQ(shell.last_message().text,
               gbk(MESSAGE_CANNOT_WRITE) + "\n" + gbk_display_path(path_of("b.sav")) + "\nFile too large");
     // The form shows what the image holds now, under the path of the file that still holds the save.
-    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    expect_title(window, path, true);
     EXPECT_EQ(window.text(id::TRAINER_ID), "65535");
     click(window, id::SAVE);
   });
@@ -240,31 +252,44 @@ TEST_F(MainWindowTest, AFailedWriteKeepsThePathOfTheFileThatStillHoldsTheSave) {
 }
 
 // How long a path may be is the platform's business: a name deeper than 2047 characters, and names with
-// characters GBK lacks, open and save as they were chosen, and a file whose name would read the same in
-// GBK ("x??.sav") is left alone.
+// characters GBK lacks, open, drop, save and save as they were chosen, the title shows them whole, and a
+// file whose name would read the same in GBK ("x??.sav") is left alone.
 TEST_F(MainWindowTest, FileNamesOfAnyLengthAndCharactersOpenAndSaveAsChosen) {
   const std::string deep = path_of_length(dir, 2100, ".sav");
   image_with_trainer_id(2).write_to(deep);
   const std::filesystem::path korean = write_file("x세이브.sav", image_with_trainer_id(3));
-  const std::filesystem::path emoji = path_of("x😀.sav");
-  const std::filesystem::path look_alike = write_file("x??.sav", image_with_trainer_id(9));
+  const std::filesystem::path emoji = write_file("x😀.sav", image_with_trainer_id(5));
+  const std::filesystem::path korean_copy = path_of("y세이브.sav");
+  const std::filesystem::path emoji_copy = path_of("y😀.sav");
+  write_file("x??.sav", image_with_trainer_id(9));
   shell.queue_open({deep});
-  shell.queue_save(emoji);
+  shell.queue_open({korean});
+  shell.queue_save(emoji_copy);
+  shell.queue_save(korean_copy);
   run([&](ui::Dialog& window) {
     click(window, id::OPEN);
-    EXPECT_EQ(app.image().path, deep);
+    expect_title(window, deep);
     EXPECT_EQ(window.text(id::TRAINER_ID), "2");
-    window.user_drop_files({korean});
-    EXPECT_EQ(app.image().path, korean);
+    click(window, id::OPEN);
+    expect_title(window, korean);
     EXPECT_EQ(window.text(id::TRAINER_ID), "3");
     type(window, id::TRAINER_ID, "4");
     click(window, id::SAVE);
     click(window, id::SAVE_AS);
-    EXPECT_EQ(app.image().path, emoji);
+    expect_title(window, emoji_copy);
+    window.user_drop_files({emoji});
+    expect_title(window, emoji);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "5");
+    type(window, id::TRAINER_ID, "6");
+    click(window, id::SAVE);
+    click(window, id::SAVE_AS);
+    expect_title(window, korean_copy);
   });
   EXPECT_TRUE(shell.messages().empty());
   EXPECT_EQ(read_u16(read_file("x세이브.sav"), TRAINER_ID_OFFSET), 4);
-  EXPECT_EQ(read_u16(read_file("x😀.sav"), TRAINER_ID_OFFSET), 4);
+  EXPECT_EQ(read_u16(read_file("y😀.sav"), TRAINER_ID_OFFSET), 4);
+  EXPECT_EQ(read_u16(read_file("x😀.sav"), TRAINER_ID_OFFSET), 6);
+  EXPECT_EQ(read_u16(read_file("y세이브.sav"), TRAINER_ID_OFFSET), 6);
   EXPECT_EQ(read_u16(read_file("x??.sav"), TRAINER_ID_OFFSET), 9);
   EXPECT_EQ(std::filesystem::file_size(deep), IMAGE_LENGTH_512K);
 }
@@ -276,7 +301,7 @@ TEST_F(MainWindowTest, DroppingSeveralFilesLoadsOnlyTheFirst) {
   run([&](ui::Dialog& window) {
     window.user_drop_files({first, second, third});
     EXPECT_EQ(window.text(id::TRAINER_ID), "1");
-    EXPECT_EQ(window.title(), TITLE + " - " + first);
+    expect_title(window, first);
   });
   EXPECT_TRUE(shell.messages().empty());
 }
@@ -317,7 +342,7 @@ TEST_F(MainWindowTest, ADroppedFileLoadsWhileNoImageIsLoaded) {
     window.user_drop_files({path});
     EXPECT_TRUE(app.image().present);
     EXPECT_EQ(window.text(id::TRAINER_ID), "9");
-    EXPECT_EQ(window.title(), TITLE + " - " + path);
+    expect_title(window, path);
   });
   EXPECT_TRUE(shell.messages().empty());
 }
@@ -379,8 +404,9 @@ TEST_F(MainWindowTest, ParExportCommitsAndShowsTheFormBeforeItOpens) {
   EXPECT_EQ(shell.runs(), (std::vector<int>{id::TEMPLATE, PAR_EXPORT_TEMPLATE}));
 }
 
-TEST_F(MainWindowTest, ClosingReleasesTheImageWithoutSaving) {
+TEST_F(MainWindowTest, ClosingWithoutSavingReleasesTheImage) {
   const std::string path = write_file("a.sav", image_with_trainer_id(1));
+  shell.queue_answer(ui::ID_NO);
   const int result = run([&](ui::Dialog& window) {
     window.user_drop_files({path});
     type(window, id::TRAINER_ID, "2");

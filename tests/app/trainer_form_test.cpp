@@ -497,7 +497,8 @@ TEST_F(TrainerFormTest, ARealSaveShowsItsTrainerAndSavesUnchanged) {
   std::filesystem::copy_file(fixture("saves/platinum/rocs_Pokemon_Platinum.sav"), copy);
   run([&](ui::Dialog& window) {
     window.user_drop_files({copy.string()});
-    EXPECT_EQ(window.title(), std::string(id::TITLE) + " - " + copy.string());
+    EXPECT_EQ(window.title(), std::string(id::TITLE) + " - ");
+    EXPECT_EQ(window.title_path(), copy);
     EXPECT_EQ(window.text(id::TRAINER_NAME), "RoC");
     EXPECT_EQ(window.text(id::TRAINER_ID), "7251");
     click(window, id::SAVE);

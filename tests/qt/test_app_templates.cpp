@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest/QTest>
 
@@ -40,7 +41,7 @@ TEST(AppTemplates, EveryTemplateOpensAsAWindowWithAWidgetPerControl) {
     bool shown = false;
     ui::qt_test::run_window(shell, *dialog_template, handler, [&](ui::DialogWindow& window) {
       shown = window.isVisible();
-      EXPECT_EQ(window.windowTitle(), ui::to_qt(window.model().title()));
+      EXPECT_EQ(window.windowTitle(), ui::to_qt(window.model().title()) + ui::path_to_qt(window.model().title_path()));
       for (const ui::ControlSpec* spec : ui::template_controls(*dialog_template)) {
         EXPECT_NE(control<QWidget>(window, spec->id), nullptr) << "control " << spec->id;
       }
@@ -106,8 +107,20 @@ TEST(AppTemplates, TheMainWindowTakesTypingAndClicksAndClosesWithResultZero) {
       EXPECT_TRUE(export_opened);
       EXPECT_EQ(window->model().text(main_ids::TRAINER_ID), "65535");
       EXPECT_EQ(trainer_id->text(), QStringLiteral("65535"));
+      EXPECT_EQ(window->windowTitle(), QLatin1Char('*') + QString::fromLatin1(main_ids::TITLE));
     }
+    // Escape leaves the window alone; its close box asks about the unsaved trainer id first.
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    bool asked = false;
+    ui::qt_test::on_next_modal([&asked](QWidget& box_shown) {
+      auto* box = qobject_cast<QMessageBox*>(&box_shown);
+      ASSERT_NE(box, nullptr);
+      asked = true;
+      box->button(QMessageBox::Discard)->click();
+    });
     window->close();
+    EXPECT_TRUE(asked);
   });
   EXPECT_EQ(editor.run(), 0);
   EXPECT_TRUE(photographed);

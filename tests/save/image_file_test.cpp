@@ -349,7 +349,7 @@ TEST(ImageWrite, OverwritingAFileLeavesItsBackupFirst) {
   EXPECT_EQ(w.image.path, target);
   ASSERT_EQ(w.errors.messages.size(), 1u);
   EXPECT_EQ(w.errors.messages[0], file_message(MESSAGE_CANNOT_BACK_UP, unusable.backups(), "Not a directory"));
-  EXPECT_EQ(w.form.calls, (Calls{"commit", "show"}));
+  EXPECT_TRUE(w.form.calls.empty()) << "the image is not even committed";
 }
 
 TEST(ImageWrite, WithoutAnImageNothingHappens) {
