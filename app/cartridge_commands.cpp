@@ -6,6 +6,7 @@
 
 #include "app/cartridge_messages.h"
 #include "app/progress_dialog.h"
+#include "app/unsaved_changes.h"
 #include "base/gbk.h"
 #include "link/adapter_connect.h"
 #include "save/image_events.h"
@@ -48,8 +49,8 @@ bool transfer(Application& app, ui::Dialog& window, const Firmware& firmware, co
 void read_cartridge(Application& app, ui::Dialog& window) {
   const std::optional<Firmware> firmware = adapter_ready(app);
   if (!firmware) return;
-  // The one place for the unsaved-changes question ("存档已修改，是否保存？") before the read replaces
-  // the image on show: the main window does not ask it yet.
+  // Asked before the transfer, so a 保存 goes to the file on show and the read then replaces the image.
+  if (!settle_unsaved_changes(app.shell(), &window, app.image())) return;
   std::vector<uint8_t> bytes;
   try {
     bytes.assign(IMAGE_LENGTH_512K, 0);
@@ -68,7 +69,8 @@ void write_cartridge(Application& app, ui::Dialog& window) {
   show_form(image);
   const std::optional<Firmware> firmware = adapter_ready(app);
   if (!firmware) return;
-  transfer(app, window, *firmware, {image.data, image.size, DIRECTION_WRITE});
+  // The cartridge now holds the image: nothing on show is lost when it is thrown away.
+  if (transfer(app, window, *firmware, {image.data, image.size, DIRECTION_WRITE})) image_mark_stored(image);
 }
 
 void choose_adapter_firmware(Application& app, ui::Dialog& window) {

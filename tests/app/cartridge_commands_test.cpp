@@ -7,6 +7,7 @@
 
 #include "app/main_window_ids.h"
 #include "app/progress_dialog.h"
+#include "app/unsaved_changes.h"
 #include "base/file_io.h"
 #include "base/gbk.h"
 #include "base/le.h"
@@ -231,6 +232,37 @@ TEST_F(CartridgeTest, WithTheAdapterUnpluggedAReadChangesNothingAndAWriteStillCo
     EXPECT_EQ(message.owner_template, id::TEMPLATE);
   }
   EXPECT_EQ(shell.runs(), std::vector<int>{id::TEMPLATE});
+}
+
+// The read throws the image on show away, so it asks about unsaved changes first, and 取消 sends nothing
+// to the adapter. A write puts the image on the cartridge, so nothing is unsaved after it.
+TEST_F(CartridgeTest, AReadAsksAboutUnsavedChangesFirstAndAWriteLeavesNoneUnsaved) {
+  const std::filesystem::path file = write_file("a.sav", ImageBuilder().general_u16(Half::first, 0x78, 1));
+  shell.queue_answer(ui::ID_CANCEL);
+  shell.queue_answer(ui::ID_NO);
+  expect_progress_window();
+  expect_progress_window();
+  run([&](ui::Dialog& window) {
+    open(window, file);
+    type(window, id::TRAINER_ID, "4660");
+    const std::vector<uint8_t> before = app.image().data;
+    click(window, id::CARTRIDGE_READ);
+    ASSERT_EQ(shell.messages().size(), 1u);
+    EXPECT_EQ(shell.messages()[0].kind, ui::MessageKind::SaveChanges);
+    EXPECT_EQ(app.image().data, before);
+    EXPECT_EQ(window.text(id::TRAINER_ID), "4660");
+    EXPECT_EQ(shell.runs(), std::vector<int>{id::TEMPLATE}) << "nothing was sent to the adapter";
+
+    click(window, id::CARTRIDGE_WRITE);
+    EXPECT_EQ(window.title(), TITLE + " - ");
+    EXPECT_FALSE(has_unsaved_changes(app.image()));
+    type(window, id::TRAINER_ID, "4661");
+    click(window, id::CARTRIDGE_READ);  // 不保存
+    EXPECT_EQ(read_u16(app.image().general(), 0x78), 4660) << "the chip holds what was written";
+    EXPECT_TRUE(app.image().path.empty());
+  });
+  EXPECT_EQ(shell.messages().size(), 2u);
+  EXPECT_EQ(read_u16(read_file("a.sav"), 0x78), 1);
 }
 
 struct FailureCase {
