@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/cartridge_messages.h"
+#include "app/game_copy.h"
 #include "app/progress_dialog.h"
 #include "app/unsaved_changes.h"
 #include "base/gbk.h"
@@ -59,12 +60,12 @@ void read_cartridge(Application& app, ui::Dialog& window) {
     return;
   }
   if (!transfer(app, window, *firmware, {bytes, IMAGE_LENGTH_512K, DIRECTION_READ})) return;
-  image_load_bytes(app.image(), std::move(bytes), {});
+  if (image_load_bytes(app.image(), std::move(bytes), {})) tell_game_copy(app.shell(), &window, app.image());
 }
 
 void write_cartridge(Application& app, ui::Dialog& window) {
   SaveImage& image = app.image();
-  if (!image.present) return;
+  if (!image.present || !confirm_copy_the_game_skips(app.shell(), &window, image)) return;
   image_prepare_write(image);
   show_form(image);
   const std::optional<Firmware> firmware = adapter_ready(app);

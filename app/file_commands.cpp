@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include "app/game_copy.h"
 #include "app/unsaved_changes.h"
 #include "base/gbk.h"
 
@@ -32,18 +33,19 @@ void reload_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
 void load_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image, const std::filesystem::path& path) {
   // The load reads the file again: saving the changes may have just written it.
   if (image_file_loads(path) && !settle_unsaved_changes(shell, owner, image)) return;
-  image_load(image, path);
+  if (image_load(image, path)) tell_game_copy(shell, owner, image);
 }
 
 bool save_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
   if (!image.present) return false;
   if (image.path.empty()) return save_save_file_as(shell, owner, image);
+  if (!confirm_copy_the_game_skips(shell, owner, image)) return false;
   const std::filesystem::path path = image.path;
   return image_write(image, path);
 }
 
 bool save_save_file_as(ui::Shell& shell, ui::Dialog* owner, SaveImage& image) {
-  if (!image.present) return false;
+  if (!image.present || !confirm_copy_the_game_skips(shell, owner, image)) return false;
   ui::FileDialogOptions options;
   options.title = gbk("储存存档          ");
   options.filters = save_file_types();

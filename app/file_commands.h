@@ -20,9 +20,11 @@ void open_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);
 // instead.
 void reload_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);
 // Opening a file chosen or dropped: a file that does not load gives its message and the image stays, so
-// only a file that loads asks about the unsaved changes it would throw away.
+// only a file that loads asks about the unsaved changes it would throw away. After the load the person
+// hears when the copy on show is not the game's newest (game_copy.h).
 void load_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image, const std::filesystem::path& path);
-// Writes to the image's path; without a path it asks for one. True when the image was written.
+// Writes to the image's path; without a path it asks for one. Edits in a copy the game will not load are
+// written only after a question (game_copy.h). True when the image was written.
 bool save_save_file(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);
 // Asks for a path, starting beside the loaded file with its name. True when the image was written.
 bool save_save_file_as(ui::Shell& shell, ui::Dialog* owner, SaveImage& image);

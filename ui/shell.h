@@ -19,6 +19,7 @@ enum class MessageKind {
   // Before unsaved changes are thrown away: buttons "保存", "不保存" and "取消" (also Escape), question
   // icon; answers ID_YES (save), ID_NO (go on without saving) or ID_CANCEL (stop).
   SaveChanges,
+  Warning,  // one OK button, warning icon; answers ID_OK: something the person should know, no failure
 };
 
 struct FileFilter {

@@ -265,6 +265,21 @@ TEST_F(CartridgeTest, AReadAsksAboutUnsavedChangesFirstAndAWriteLeavesNoneUnsave
   EXPECT_EQ(read_u16(read_file("a.sav"), 0x78), 1);
 }
 
+// A cartridge whose newest copy is damaged is a load like any other: the warning tells which copy is on show.
+TEST_F(CartridgeTest, AReadOfADamagedNewestCopySaysWhichCopyIsOnShow) {
+  std::vector<uint8_t> damaged = chip;
+  damaged[HALF_LENGTH + 0x7C] ^= 0x0F;
+  insert_cartridge(damaged);
+  expect_progress_window();
+  run([&](ui::Dialog& window) {
+    click(window, id::CARTRIDGE_READ);
+    EXPECT_EQ(app.image().generalBase, 0u);
+  });
+  ASSERT_EQ(shell.messages().size(), 1u);
+  EXPECT_EQ(shell.messages()[0].kind, ui::MessageKind::Warning);
+  EXPECT_EQ(gbk_to_utf8(shell.messages()[0].text).find("最新的存档（2 面）已损坏"), 0u);
+}
+
 struct FailureCase {
   const char* what;
   SimulatedFailure failure;

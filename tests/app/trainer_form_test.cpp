@@ -519,7 +519,8 @@ TEST_F(TrainerFormTest, ARealSaveWithADamagedNewestCopyShowsTheOlderOne) {
     EXPECT_EQ(window.text(id::MONEY), "556559");
     click(window, id::SAVE);
   });
-  EXPECT_TRUE(shell.messages().empty());
+  ASSERT_EQ(shell.messages().size(), 1u);
+  EXPECT_EQ(shell.messages()[0].kind, ui::MessageKind::Warning) << "the load says which copy is on show";
   EXPECT_EQ(read_file("damaged.sav"), damaged);
 }
 

@@ -39,6 +39,7 @@ TEST(QtMessageBox, ShowsTheKindsIconAndButtonsAndAnswersWithTheSystemsIds) {
       {MessageKind::Error, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok, ID_OK},
       {MessageKind::Question, QMessageBox::Yes, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, ID_YES},
       {MessageKind::Question, QMessageBox::No, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, ID_NO},
+      {MessageKind::Warning, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok, ID_OK},
   };
   QtShell shell;
   for (const BoxCase& c : cases) {

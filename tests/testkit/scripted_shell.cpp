@@ -123,7 +123,7 @@ void ScriptedShell::deliver_until_ended(ui::Dialog& dialog) {
 int ScriptedShell::message_box(ui::Dialog* owner, const std::string& text, const std::string& caption,
                                ui::MessageKind kind) {
   messages_.push_back(ShownMessage{text, caption, kind, owner, template_of(owner)});
-  if (kind == ui::MessageKind::Error) return ui::ID_OK;
+  if (kind == ui::MessageKind::Error || kind == ui::MessageKind::Warning) return ui::ID_OK;
   if (answers_.empty()) {
     ADD_FAILURE() << "question \"" << gbk_to_utf8(text) << "\" shown with no answer queued";
     return ui::ID_NO;

@@ -53,7 +53,7 @@ class ScriptedShell : public ui::Shell {
   void queue_save(std::filesystem::path path, std::optional<int> filter = std::nullopt);
   void queue_save_cancel();
   // Answers of the next questions (ID_YES or ID_NO; ID_CANCEL too for the unsaved-changes question).
-  // Error boxes have one button and take none.
+  // Error and warning boxes have one button and take none.
   void queue_answer(int button);
 
   // How long a dialog may wait for posted messages after its script before the test fails.

@@ -280,6 +280,7 @@ TEST(ScriptedShell, MessageBoxesAreRecordedAndQuestionsAnsweredFromTheQueue) {
   EXPECT_EQ(shell.message_box(nullptr, "?", "", MessageKind::SaveChanges), ID_CANCEL);
   shell.queue_answer(ID_CANCEL);
   EXPECT_NONFATAL_FAILURE(shell.message_box(nullptr, "?", "", MessageKind::Question), "has no button");
+  EXPECT_EQ(shell.message_box(nullptr, gbk("注意"), "", MessageKind::Warning), ID_OK) << "a warning takes no answer";
   shell.clear_messages();
   EXPECT_NONFATAL_FAILURE(shell.last_message(), "no message box");
   shell.expect_no_pending();

@@ -61,14 +61,21 @@ std::vector<BoxButton> buttons_of(MessageKind kind) {
   }
 }
 
+QMessageBox::Icon icon_of(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    default: return QMessageBox::Question;
+  }
+}
+
 }  // namespace
 
 int QtShell::message_box(Dialog* owner, const std::string& text, const std::string& caption, MessageKind kind) {
   const std::vector<BoxButton> buttons = buttons_of(kind);
   QMessageBox::StandardButtons standard;
   for (const BoxButton& button : buttons) standard |= button.button;
-  QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Question, to_qt(caption),
-                  to_qt(text), standard, window_of(owner));
+  QMessageBox box(icon_of(kind), to_qt(caption), to_qt(text), standard, window_of(owner));
   box.setObjectName(QStringLiteral("message_box"));
   for (const BoxButton& button : buttons) {
     if (button.text) box.button(button.button)->setText(QString::fromUtf8(button.text));
