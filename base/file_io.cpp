@@ -115,8 +115,11 @@ FileError failed_with(FileError error, int errno_value, int& system_error) {
   return error;
 }
 
+// What a read does with a file longer than its limit: refuse it, or take its start.
+enum class Longer { refused, cut };
+
 FileError read_into(const std::filesystem::path& file, std::vector<uint8_t>& buffer, std::size_t max_length,
-                    int& system_error) {
+                    Longer longer, int& system_error) {
   const std::string& path = file.native();
   // Opening a named pipe would otherwise wait for a writer that never comes; on a plain file the flag
   // changes nothing.
@@ -128,8 +131,11 @@ FileError read_into(const std::filesystem::path& file, std::vector<uint8_t>& buf
   if (!S_ISREG(info.st_mode)) {
     return failed_with(FileError::open_failed, S_ISDIR(info.st_mode) ? EISDIR : EINVAL, system_error);
   }
-  const auto length = static_cast<uint64_t>(info.st_size);
-  if (length > max_length) return FileError::too_long;
+  auto length = static_cast<uint64_t>(info.st_size);
+  if (length > max_length) {
+    if (longer == Longer::refused) return FileError::too_long;
+    length = max_length;
+  }
 
   try {
     buffer.resize(static_cast<std::size_t>(length));
@@ -148,16 +154,28 @@ FileError read_into(const std::filesystem::path& file, std::vector<uint8_t>& buf
 
 FileError read_whole_file_into(const std::filesystem::path& path, std::vector<uint8_t>& buffer, std::size_t max_length) {
   int ignored = 0;
-  const FileError error = read_into(path, buffer, max_length, ignored);
+  const FileError error = read_into(path, buffer, max_length, Longer::refused, ignored);
   if (error != FileError::none) buffer.clear();
   return error;
 }
 
-FileContent read_whole_file(const std::filesystem::path& path, std::size_t max_length) {
+namespace {
+
+FileContent read_file(const std::filesystem::path& path, std::size_t max_length, Longer longer) {
   FileContent content;
-  content.error = read_into(path, content.bytes, max_length, content.system_error);
+  content.error = read_into(path, content.bytes, max_length, longer, content.system_error);
   if (content.error != FileError::none) content.bytes.clear();
   return content;
+}
+
+}  // namespace
+
+FileContent read_whole_file(const std::filesystem::path& path, std::size_t max_length) {
+  return read_file(path, max_length, Longer::refused);
+}
+
+FileContent read_file_start(const std::filesystem::path& path, std::size_t length) {
+  return read_file(path, length, Longer::cut);
 }
 
 std::string system_reason(int system_error) {

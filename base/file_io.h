@@ -50,7 +50,11 @@ struct FileContent {
 FileContent read_whole_file(const std::filesystem::path& path,
                             std::size_t max_length = std::numeric_limits<std::size_t>::max());
 
-// The same into a buffer that a caller reading many files hands in for each: it keeps its memory, and
+// The first `length` bytes of the file, or the whole file when it is shorter: a record file of any length
+// may be chosen, and only the record's bytes are read from it.
+FileContent read_file_start(const std::filesystem::path& path, std::size_t length);
+
+// read_whole_file into a buffer that a caller reading many files hands in for each: it keeps its memory, and
 // when it already has the file's length it is not cleared before the read. It holds the whole file when
 // the result is none, and is empty after any other result.
 FileError read_whole_file_into(const std::filesystem::path& path, std::vector<uint8_t>& buffer,

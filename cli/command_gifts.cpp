@@ -31,7 +31,8 @@ int command_gift(const std::vector<std::string>& words) {
     return EXIT_ERROR;
   }
   const std::string& path = arguments->positional[0];
-  const FileContent content = read_whole_file(path);
+  // A card is the longer record, so its length is all that is read of any file.
+  const FileContent content = read_file_start(path, CARD_RECORD_SIZE);
   if (content.error == FileError::open_failed) {
     report(path + ": " + open_failure(path));
     return EXIT_ERROR;

@@ -24,7 +24,7 @@ int write_monster_file(const std::filesystem::path& path, std::span<const uint8_
 }
 
 int read_monster_file(const std::filesystem::path& path, std::span<uint8_t> place, bool plain) {
-  FileContent content = read_whole_file(path);
+  FileContent content = read_file_start(path, place.size());
   switch (content.error) {
     case FileError::none: break;
     case FileError::open_failed: return MONSTER_FILE_OPEN_FAILED;

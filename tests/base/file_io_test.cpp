@@ -68,6 +68,24 @@ TEST(FileIo, ReadRefusesWhatIsNoPlainFileAndWhatIsTooLong) {
   EXPECT_EQ(read_whole_file(path, 10).bytes.size(), 10u);
 }
 
+// A record file of any length gives its record: the start of a longer file (of 4 GiB too, sparse, so
+// nothing else of it is read or held), the whole of a shorter one; what is no plain file is refused.
+TEST(FileIo, AFilesStartIsReadWithoutTheRest) {
+  testkit::TempDir dir;
+  const std::string path = (dir / "record.bin").string();
+  ASSERT_EQ(write_whole_file(path, counting_bytes(300, 0)), FileError::none);
+  EXPECT_EQ(read_file_start(path, 136).bytes, counting_bytes(136, 0));
+  EXPECT_EQ(read_file_start(path, 1000).bytes, counting_bytes(300, 0));
+  std::filesystem::resize_file(path, uint64_t{4} << 30);
+  const uint64_t read_before = testkit::bytes_read_by_process();
+  const FileContent start = read_file_start(path, 236);
+  EXPECT_LT(testkit::bytes_read_by_process() - read_before, FILE_PIECE);  // the count takes in its own read
+  EXPECT_EQ(start.error, FileError::none);
+  EXPECT_EQ(start.bytes, counting_bytes(236, 0));
+  EXPECT_EQ(read_file_start(dir.path(), 136).error, FileError::open_failed);
+  EXPECT_TRUE(read_file_start(dir.path(), 136).bytes.empty());
+}
+
 // One buffer through files longer, shorter and as long as what it held, and through a failed read.
 TEST(FileIo, OneBufferReadsFileAfterFile) {
   testkit::TempDir dir;

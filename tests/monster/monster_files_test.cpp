@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "base/le.h"
 #include "monster/monster_fields.h"
 #include "monster/monster_file_kind.h"
@@ -113,6 +114,15 @@ TEST(MonsterFiles, AnImportTakesTheFirstBytesOfAFileAtLeastAsLongAsThePlace) {
       }
     }
   }
+  // Only the place's bytes are read, even of a 4 GiB file (sparse: it takes no room on the disk).
+  const auto huge = dir / "huge.pkm";
+  write_bytes(huge, plain_party);
+  std::filesystem::resize_file(huge, uint64_t{4} << 30);
+  Bytes place(MONSTER_PARTY_SIZE);
+  const uint64_t read_before = testkit::bytes_read_by_process();
+  ASSERT_EQ(read_monster_file(huge, place, true), MONSTER_FILE_DONE);
+  EXPECT_LT(testkit::bytes_read_by_process() - read_before, FILE_PIECE);  // the count takes in its own read
+  EXPECT_EQ(place, encoded_with_checksum(plain_party));
 }
 
 TEST(MonsterFiles, APlainFileArrivesWithAFreshChecksumAStoredOneExactlyAsItIs) {

@@ -15,6 +15,10 @@ std::filesystem::path fixture(const std::string& relative);
 // The whole content of a file; fails the current test when it cannot be read.
 std::vector<uint8_t> read_fixture(const std::string& relative);
 
+// How many bytes this process has read from files so far (the system's own count, /proc/self/io), so a
+// test can tell how much of a file a call read.
+uint64_t bytes_read_by_process();
+
 // A fresh empty folder below the system's temporary folder, removed when the object goes.
 class TempDir {
  public:
