@@ -33,12 +33,35 @@ constexpr std::array<std::array<uint8_t, MONSTER_BLOCK_COUNT>, SHUFFLE_ORDERS> B
     {D, A, B, C}, {D, A, C, B}, {D, B, A, C}, {D, B, C, A}, {D, C, A, B}, {D, C, B, A},
 }};
 
+// The longest run one key stream covers: the data blocks (the party tail is shorter).
+constexpr std::size_t KEY_WORDS = MONSTER_DATA_SIZE / 2;
+static_assert(MONSTER_TAIL_SIZE <= MONSTER_DATA_SIZE);
+
+// n steps of the generator from any seed come to seed * multiplier[n] + increment[n]. With the pairs
+// worked out once, each word of the stream follows from the seed alone instead of waiting for the word
+// before it, so the steps of a record run side by side.
+struct KeySteps {
+  std::array<uint32_t, KEY_WORDS> multiplier;
+  std::array<uint32_t, KEY_WORDS> increment;
+};
+
+constexpr KeySteps KEY_STEPS = [] {
+  KeySteps steps{};
+  uint32_t multiplier = 1, increment = 0;
+  for (std::size_t word = 0; word < KEY_WORDS; ++word) {
+    multiplier *= KEY_MULTIPLIER;
+    increment = increment * KEY_MULTIPLIER + KEY_INCREMENT;
+    steps.multiplier[word] = multiplier;
+    steps.increment[word] = increment;
+  }
+  return steps;
+}();
+
+// `bytes` holds at most KEY_WORDS words.
 void apply_key_stream(std::span<uint8_t> bytes, uint32_t seed) {
-  uint32_t state = seed;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    state = state * KEY_MULTIPLIER + KEY_INCREMENT;
-    bytes[i] ^= static_cast<uint8_t>(state >> 16);
-    bytes[i + 1] ^= static_cast<uint8_t>(state >> 24);
+  for (std::size_t word = 0; word < bytes.size() / 2; ++word) {
+    const uint32_t state = seed * KEY_STEPS.multiplier[word] + KEY_STEPS.increment[word];
+    write_u16(bytes, 2 * word, static_cast<uint16_t>(read_u16(bytes, 2 * word) ^ (state >> 16)));
   }
 }
 
@@ -59,7 +82,9 @@ bool direction_valid(int direction) { return direction == MONSTER_DECODE || dire
 
 // Lengths and direction are checked by the caller; `destination` may be the source's own buffer.
 void crypt_record(std::span<uint8_t> destination, std::span<const uint8_t> source, int direction) {
-  std::array<uint8_t, MONSTER_PARTY_SIZE> input{};
+  // Only the source's own length of the copy is used. The rest is left unfilled: filling it took a
+  // quarter of the decoder's time.
+  std::array<uint8_t, MONSTER_PARTY_SIZE> input;
   std::copy(source.begin(), source.end(), input.begin());
   const std::span<uint8_t> in(input.data(), source.size());
 

@@ -110,6 +110,35 @@ TEST(MonsterCrypt, ZeroRecordDecodesThroughTheKeyStreamOfSeedZero) {
   EXPECT_NE(plain, Bytes(MONSTER_PARTY_SIZE, 0));
 }
 
+// The game's generator stepped one word at a time, as the key stream is defined: each step advances the
+// state, then gives its upper half.
+Bytes stepped_key_stream(uint32_t seed, std::size_t length) {
+  Bytes key;
+  for (uint32_t state = seed; key.size() < length;) {
+    state = state * 0x41C64E6D + 0x6073;
+    key.push_back(static_cast<uint8_t>(state >> 16));
+    key.push_back(static_cast<uint8_t>(state >> 24));
+  }
+  return key;
+}
+
+// With the shuffle bits 0 the blocks stay in place, so a zero record encodes to the key streams
+// themselves: the checksum's over the blocks, the PID's over the tail, word for word the stepped ones.
+TEST(MonsterCrypt, KeyStreamsAreTheGeneratorSteppedWordByWord) {
+  for (const uint32_t pid : {0x00000000u, 0x00000001u, 0x12340055u, 0xFFFC1FFFu}) {
+    for (const uint16_t checksum : {uint16_t{0}, uint16_t{1}, uint16_t{0x8000}, uint16_t{0xFFFF}}) {
+      SCOPED_TRACE(testing::Message() << pid << " " << checksum);
+      Bytes plain(MONSTER_PARTY_SIZE, 0);
+      write_u32(plain, MONSTER_HEADER_PID, pid);
+      write_u16(plain, MONSTER_HEADER_CHECKSUM, checksum);
+      const Bytes stored = crypt(plain, MONSTER_ENCODE);
+      EXPECT_EQ(Bytes(stored.begin() + MONSTER_HEADER_SIZE, stored.begin() + MONSTER_TAIL),
+                stepped_key_stream(checksum, MONSTER_DATA_SIZE));
+      EXPECT_EQ(Bytes(stored.begin() + MONSTER_TAIL, stored.end()), stepped_key_stream(pid, MONSTER_TAIL_SIZE));
+    }
+  }
+}
+
 TEST(MonsterCrypt, PartyRecordSharesItsFirst136BytesWithTheBoxRecord) {
   Bytes stored(MONSTER_PARTY_SIZE);
   for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<uint8_t>(i ^ 0x5A);
