@@ -35,9 +35,14 @@ uint32_t experience_for_level(int32_t species, int32_t level) {
 
 int32_t level_for_experience(int32_t species, uint32_t experience) {
   const ExperienceTable& table = growth_table(species);
-  // The tables rise strictly and begin at 0, so the count is the level and at least 1.
-  const auto reached = std::upper_bound(table.begin(), table.end(), experience) - table.begin();
-  return static_cast<int32_t>(reached);
+  // The tables rise strictly and begin at 0: the level is one more than the index of the last entry not
+  // above the experience. The search halves the range a fixed number of times and picks each half
+  // without a jump, so the processor has no step to mispredict.
+  const uint32_t* last_reached = table.data();
+  for (std::size_t size = table.size(); size > 1; size -= size / 2) {
+    if (last_reached[size / 2] <= experience) last_reached += size / 2;
+  }
+  return static_cast<int32_t>(last_reached - table.data()) + LEVEL_MIN;
 }
 
 int gender_for_threshold(uint32_t pid, int32_t threshold) {

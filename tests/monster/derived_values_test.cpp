@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "data/experience_table.h"
+#include "data/species_table.h"
 #include "monster/derived_values.h"
 
 namespace tanager {
@@ -21,6 +25,24 @@ TEST(Level, FollowsTheSpeciesGrowthGroupAndStaysWithin1To100) {
        }) {
     SCOPED_TRACE(testing::Message() << c.species << " " << c.experience);
     EXPECT_EQ(level_for_experience(c.species, c.experience), c.level);
+  }
+}
+
+// In each growth group (through the first species of it), a level begins exactly at its entry.
+TEST(Level, EveryLevelBeginsAtItsEntryInEveryGrowthGroup) {
+  for (int32_t group = 0; group < GROWTH_GROUP_COUNT; ++group) {
+    const auto& rows = species_table();
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const SpeciesInfo& r) { return r.growth_group == group; });
+    ASSERT_NE(row, rows.end()) << group;
+    const ExperienceTable& starts = experience_table()[group];
+    for (int32_t level = LEVEL_MIN; level <= LEVEL_MAX; ++level) {
+      const uint32_t start = starts[level - 1];
+      EXPECT_EQ(level_for_experience(row->number, start), level) << group << " " << level;
+      if (level > LEVEL_MIN) {
+        EXPECT_EQ(level_for_experience(row->number, start - 1), level - 1) << group << " " << level;
+      }
+    }
   }
 }
 
