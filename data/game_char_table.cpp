@@ -176,35 +176,39 @@ constexpr bool reads_back_alone(uint32_t gbk) {
 static_assert(std::all_of(GAME_CHARS.begin(), GAME_CHARS.end(), [](const GameChar& row) { return reads_back_alone(row.gbk); }),
               "every row's GBK bytes must read back as one character");
 
-// The forms by game code, in pages of 256 codes: a page index by the code's high byte, and only the
-// pages some row reaches.
-constexpr std::size_t PAGE = 256;
-
+// The forms by game code, in pages of GAME_CHAR_PAGE codes: the pages some row reaches, after one
+// empty page that every other high byte shares.
 constexpr std::size_t page_count() {
-  std::array<bool, PAGE> used{};
-  for (const GameChar& row : GAME_CHARS) used[row.code / PAGE] = true;
-  return static_cast<std::size_t>(std::count(used.begin(), used.end(), true));
+  std::array<bool, GAME_CHAR_PAGE> used{};
+  for (const GameChar& row : GAME_CHARS) used[row.code / GAME_CHAR_PAGE] = true;
+  return 1 + static_cast<std::size_t>(std::count(used.begin(), used.end(), true));
 }
 
 struct FormsByCode {
-  std::array<uint8_t, PAGE> page_of_high_byte{};  // 0: no row; else page number + 1
-  std::array<std::array<GameCharForms, PAGE>, page_count()> pages{};
+  std::array<uint8_t, GAME_CHAR_PAGE> page_of_high_byte{};  // 0: the empty page
+  std::array<GameCharPage, page_count()> pages{};
 };
 
 constexpr FormsByCode make_forms_by_code() {
   FormsByCode built;
   uint8_t pages = 0;
   for (const GameChar& row : GAME_CHARS) {
-    uint8_t& page = built.page_of_high_byte[row.code / PAGE];
+    uint8_t& page = built.page_of_high_byte[row.code / GAME_CHAR_PAGE];
     if (page == 0) page = ++pages;
-    GameCharForms& forms = built.pages[page - 1][row.code % PAGE];
+    GameCharForms& forms = built.pages[page][row.code % GAME_CHAR_PAGE];
     if (forms.gbk == 0) forms = derive_forms(row.gbk);  // the first row wins
   }
   return built;
 }
 
 constexpr FormsByCode FORMS_BY_CODE = make_forms_by_code();
-constexpr GameCharForms NO_FORMS{};
+
+constexpr std::array<const GameCharPage*, GAME_CHAR_PAGE> page_of_each_high_byte() {
+  std::array<const GameCharPage*, GAME_CHAR_PAGE> pages{};
+  for (std::size_t high = 0; high < GAME_CHAR_PAGE; ++high)
+    pages[high] = &FORMS_BY_CODE.pages[FORMS_BY_CODE.page_of_high_byte[high]];
+  return pages;
+}
 
 // (GBK value, row) sorted by value and then by row, so the first entry of a value is its first row.
 struct CodeOfGbk {
@@ -229,10 +233,7 @@ constexpr std::array<CodeOfGbk, GAME_CHAR_COUNT> CODES_BY_GBK = make_codes_by_gb
 
 std::span<const GameChar> game_char_table() { return GAME_CHARS; }
 
-const GameCharForms& game_char_forms(uint16_t code) {
-  const uint8_t page = FORMS_BY_CODE.page_of_high_byte[code / PAGE];
-  return page == 0 ? NO_FORMS : FORMS_BY_CODE.pages[page - 1][code % PAGE];
-}
+constexpr std::array<const GameCharPage*, GAME_CHAR_PAGE> GAME_CHAR_PAGES = page_of_each_high_byte();
 
 GameCharForms forms_of_gbk_value(uint32_t gbk) { return derive_forms(gbk); }
 

@@ -42,8 +42,16 @@ struct GameCharForms {
   std::array<char, 6> utf8{};  // two characters at most, for a pair that is no GBK character
 };
 
+// The forms by game code in pages of 256 codes, one for each high byte. Here so that a text converted
+// character by character finds each one's forms without a call.
+inline constexpr std::size_t GAME_CHAR_PAGE = 256;
+using GameCharPage = std::array<GameCharForms, GAME_CHAR_PAGE>;
+extern const std::array<const GameCharPage*, GAME_CHAR_PAGE> GAME_CHAR_PAGES;
+
 // The forms of the first row with this game code, or the empty forms (gbk 0) when no row has it.
-const GameCharForms& game_char_forms(uint16_t code);
+inline const GameCharForms& game_char_forms(uint16_t code) {
+  return (*GAME_CHAR_PAGES[code / GAME_CHAR_PAGE])[code % GAME_CHAR_PAGE];
+}
 // The forms of any GBK value, as the table's rows derive theirs.
 GameCharForms forms_of_gbk_value(uint32_t gbk);
 // The code of the first row with this GBK value (first byte in the low 8 bits).

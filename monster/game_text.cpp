@@ -1,6 +1,7 @@
 #include "monster/game_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/gbk.h"
 #include "data/game_char_table.h"
@@ -86,18 +87,33 @@ std::string game_text_to_gbk(std::span<const uint8_t> field) {
 
 std::size_t game_text_to_utf8(std::span<const uint8_t> field, std::span<char> output) {
   static const GameCharForms unknown = forms_of_gbk_value(GBK_UNKNOWN);
-  if (field.size() < CODE_WORD) return 0;
-  const std::size_t length = game_text_length(field);
+  // The GBK form stops where game_text_to_gbk's buffer would, so the two conversions agree on any field.
+  // A character takes at most two GBK bytes, as many as its code, so only a field about as long as the
+  // buffer can fill it; only then are the GBK bytes counted.
+  const bool gbk_may_fill = field.size() + 1 > GAME_TEXT_GBK_BUFFER_SIZE;
   std::size_t gbk_written = 0, written = 0;
-  for (std::size_t word = 0; word < length; ++word) {
-    const GameCharForms* forms = &game_char_forms(read_code(field, word * CODE_WORD));
-    if (forms->gbk == 0) forms = &unknown;
-    // The GBK form stops where game_text_to_gbk's buffer would, so the two conversions agree on any field.
-    if (gbk_written + forms->gbk_length + 1 > GAME_TEXT_GBK_BUFFER_SIZE) break;
-    if (written + forms->utf8_length > output.size()) break;
-    gbk_written += forms->gbk_length;
-    std::copy_n(forms->utf8.begin(), forms->utf8_length, output.begin() + written);
-    written += forms->utf8_length;
+  // One pass: the terminator is met on the way rather than looked for first.
+  for (std::size_t at = 0; at + CODE_WORD <= field.size(); at += CODE_WORD) {
+    const uint16_t code = read_code(field, at);
+    if (code == GAME_TEXT_END) break;
+    const GameCharForms& row_forms = game_char_forms(code);
+    const GameCharForms& forms = row_forms.gbk != 0 ? row_forms : unknown;
+    if (gbk_may_fill) {
+      if (gbk_written + forms.gbk_length + 1 > GAME_TEXT_GBK_BUFFER_SIZE) break;
+      gbk_written += forms.gbk_length;
+    }
+    // Taken once: the bytes written below could be the length's own as far as the compiler knows.
+    const std::size_t utf8_length = forms.utf8_length;
+    char* const to = output.data() + written;
+    if (output.size() - written >= forms.utf8.size()) {
+      // The whole form, a copy of fixed length that needs no call; the bytes past the character's own
+      // are written over by the next one.
+      std::memcpy(to, forms.utf8.data(), forms.utf8.size());
+    } else {
+      if (written + utf8_length > output.size()) break;
+      std::copy_n(forms.utf8.begin(), utf8_length, to);
+    }
+    written += utf8_length;
   }
   return written;
 }

@@ -54,7 +54,8 @@ std::string game_text_to_gbk(std::span<const uint8_t> field);
 
 // The text of the field in UTF-8, straight from the game codes: gbk_to_utf8(game_text_to_gbk(field)),
 // without the GBK step or an allocation. Writes whole characters while they fit in output and returns
-// the number of bytes written; an output of game_text_utf8_capacity(field size) bytes always suffices.
+// their length (the bytes of output after them may have been written over); an output of
+// game_text_utf8_capacity(field size) bytes always suffices.
 std::size_t game_text_to_utf8(std::span<const uint8_t> field, std::span<char> output);
 constexpr std::size_t game_text_utf8_capacity(std::size_t field_size) { return field_size / 2 * 6; }
 
