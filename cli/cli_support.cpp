@@ -50,7 +50,7 @@ void append_escape(std::string& line, unsigned char byte) {
 // A control character inside a line (the game's line break in a nickname, a line feed in a file name)
 // would split the line or steer the terminal, and so would a C1 control; bytes that are no UTF-8 (a file
 // name is any bytes) would garble it. Each is shown as an escape, so every line stays one readable line.
-std::string one_line(const std::string& text) {
+std::string one_line(std::string_view text) {
   std::string line;
   for (std::size_t at = 0; at < text.size();) {
     const auto c = static_cast<unsigned char>(text[at]);
@@ -77,7 +77,7 @@ std::string one_line(const std::string& text) {
 
 void report(const std::string& text) { std::fprintf(stderr, "tanager-cli: %s\n", one_line(text).c_str()); }
 
-void print(const std::string& text) { std::printf("%s\n", one_line(text).c_str()); }
+void print(std::string_view text) { std::printf("%s\n", one_line(text).c_str()); }
 
 std::string hex16(uint16_t value) {
   char text[8];

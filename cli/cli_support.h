@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "save/save_image.h"
@@ -90,7 +91,7 @@ struct ReportedSave {
 };
 std::optional<ReportedSave> load_reported_save(const std::vector<std::string>& words, const std::string& command);
 
-void print(const std::string& text);  // to standard output, with a line feed
+void print(std::string_view text);  // to standard output, with a line feed
 
 // "0x1A2B": a checksum as every report writes it.
 std::string hex16(uint16_t value);

@@ -1,0 +1,125 @@
+// The JSON writer on its own: commas between the pieces of any nesting, every byte inside a string
+// (each at every place of the eight looked at together, and in the bytes after them), and the numbers at
+// their limits.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "cli/json_writer.h"
+
+namespace tanager::cli {
+namespace {
+
+TEST(JsonWriter, PutsCommasBetweenThePiecesOfEveryContainer) {
+  JsonWriter json;
+  json.begin_object();
+  json.key("a").value(1);
+  json.key("b").begin_array();
+  json.begin_array();
+  json.end_array();
+  json.value(true);
+  json.begin_object();
+  json.end_object();
+  json.null();
+  json.end_array();
+  json.key("c").begin_object();
+  json.key("d").value("e");
+  json.end_object();
+  json.end_object();
+  EXPECT_EQ(json.text(), R"({"a":1,"b":[[],true,{},null],"c":{"d":"e"}})");
+  json.clear();
+  json.begin_array();
+  json.value(false);
+  json.end_array();
+  EXPECT_EQ(json.text(), "[false]");
+}
+
+// A byte alone among plain ASCII: as it is, or its escape. A byte from 0x80 up begins no whole UTF-8
+// character there, so it stands for U+FFFD.
+std::string reference_escape(unsigned char c) {
+  switch (c) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+  }
+  if (c >= 0x80) return "\\ufffd";
+  if (c >= 0x20 && c != 0x7F) return std::string(1, static_cast<char>(c));
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+  return escaped;
+}
+
+std::string written(const std::string& text) {
+  JsonWriter json;
+  json.value(text);
+  return std::string(json.text());
+}
+
+TEST(JsonWriter, EscapesEveryByteThatNeedsItWhereverItStands) {
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    for (std::size_t at = 0; at < 19; ++at) {
+      std::string text(19, 'x');
+      text[at] = static_cast<char>(byte);
+      const std::string expected = "\"" + std::string(at, 'x') + reference_escape(static_cast<unsigned char>(byte)) +
+                                   std::string(18 - at, 'x') + "\"";
+      ASSERT_EQ(written(text), expected) << byte << " at " << at;
+    }
+  }
+  // A text of nothing but bytes to escape needs the most room; the writer grows to hold it.
+  EXPECT_EQ(written(std::string(1000, '\x01')).size(), 6002u);
+  EXPECT_EQ(written(std::string(1000, '\xFF')).size(), 6002u);
+}
+
+// Characters of two, three and four bytes stand as they are, at every place of the eight looked at
+// together; a C1 control is escaped by its code point, a sequence cut short or malformed by U+FFFD for
+// the bytes it takes.
+TEST(JsonWriter, KeepsUtf8CharactersAndEscapesC1ControlsAndMalformedSequences) {
+  for (const std::string character : {"\xC3\xA9", "\xE0\xA4\x85", "\xE1\x80\x80", "\xE5\xA6\x99", "\xEC\xBF\xBF",
+                                       "\xED\x9F\xBF", "\xEE\x80\x80", "\xEF\xBC\x9F", "\xF0\x9F\x98\x80"}) {
+    for (std::size_t at = 0; at < 12; ++at) {
+      const std::string text = std::string(at, 'x') + character + std::string(12 - at, 'y');
+      ASSERT_EQ(written(text), "\"" + text + "\"") << at;
+    }
+  }
+  struct Case {
+    std::string text, json;
+  };
+  for (const Case& c : {
+           Case{"a\xC2\x85" "b", "\"a\\u0085b\""},              // NEXT LINE, a C1 control
+           Case{"\xC2\x9B" "2J", "\"\\u009b2J\""},              // the C1 control sequence introducer
+           Case{"\xC2\xA0", "\"\xC2\xA0\""},                    // U+00A0 is no control
+           Case{"\xE5\xA6", "\"\\ufffd\""},                     // cut short: one U+FFFD for both bytes
+           Case{"\xE5\xA6x", "\"\\ufffdx\""},
+           Case{"\xC0\xAF", "\"\\ufffd\\ufffd\""},              // overlong: neither byte begins a character
+           Case{"\xED\xA0\x80", "\"\\ufffd\\ufffd\\ufffd\""},   // a surrogate
+           Case{"\xF4\x90\x80\x80", "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},  // past U+10FFFF
+           Case{"\xE5\xA6\x99\x7F\"", "\"\xE5\xA6\x99\\u007f\\\"\""},
+           Case{"\xE0\x80\xAF", "\"\\ufffd\\ufffd\\ufffd\""},   // overlong in three bytes
+           Case{"\xEF\xBC", "\"\\ufffd\""},                    // cut short at the end
+           Case{"\xE5\xC2\x85", "\"\\ufffd\\u0085\""},         // a lead byte, then a C1 control
+       }) {
+    EXPECT_EQ(written(c.text), c.json) << c.json;
+  }
+}
+
+TEST(JsonWriter, WritesNumbersAtTheirLimits) {
+  JsonWriter json;
+  json.begin_array();
+  json.value(std::numeric_limits<int64_t>::min());
+  json.value(std::numeric_limits<int64_t>::max());
+  json.value(std::numeric_limits<uint32_t>::max());
+  json.value(uint32_t{0});
+  json.value(-1);
+  json.value(std::numeric_limits<int>::min());
+  json.value(std::numeric_limits<int>::max());
+  json.end_array();
+  EXPECT_EQ(json.text(), "[-9223372036854775808,9223372036854775807,4294967295,0,-1,-2147483648,2147483647]");
+}
+
+}  // namespace
+}  // namespace tanager::cli
