@@ -10,9 +10,12 @@ namespace {
 // Room for a box of places in JSON, so the document grows without copying itself.
 constexpr std::size_t BOX_JSON_BYTES = 8192;
 
-void write_places(JsonWriter& json, const std::vector<PlaceReport>& places) {
+// Each place goes into the document as it is reported, so no list of the box's reports is built (nor a
+// report copied). A stored record's length always gives a report.
+void write_places(JsonWriter& json, const SaveImage& image, uint32_t box) {
   json.key("places").begin_array();
-  for (const PlaceReport& place : places) write_place_json(json, place);
+  for (uint32_t place = 1; place <= BOX_SLOTS; ++place)
+    write_place_json(json, *report_stored_record(box_record(image, box, place), place));
   json.end_array();
 }
 
@@ -44,7 +47,7 @@ void write_boxes_json(JsonWriter& json, const SaveImage& image, std::span<const 
       json.begin_object();
       json.key("box").value(box);
     }
-    write_places(json, box_places(image, box - 1));
+    write_places(json, image, box - 1);
     if (several) json.end_object();
   }
   if (several) json.end_array();

@@ -44,8 +44,13 @@ const char* gender_word(int gender) {
 }
 
 std::optional<PlaceReport> report_plain_record(std::span<const uint8_t> plain, uint32_t place) {
-  if (!monster_length_valid(plain.size())) return std::nullopt;
-  PlaceReport report;
+  // Made where the caller receives it, one object for every return, so the report is never copied.
+  std::optional<PlaceReport> made(std::in_place);
+  if (!monster_length_valid(plain.size())) {
+    made.reset();
+    return made;
+  }
+  PlaceReport& report = *made;
   report.place = place;
   report.pid = read_u32(plain, FIELD_PID);
   report.species = read_u16(plain, FIELD_SPECIES);
@@ -64,7 +69,7 @@ std::optional<PlaceReport> report_plain_record(std::span<const uint8_t> plain, u
   report.shiny = traits.shiny;
   report.nature = traits.nature;
   report.checksum_ok = monster_checksum(plain) == read_u16(plain, FIELD_CHECKSUM);
-  return report;
+  return made;
 }
 
 std::optional<PlaceReport> report_stored_record(std::span<const uint8_t> stored, uint32_t place) {

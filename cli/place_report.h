@@ -18,11 +18,15 @@ namespace tanager::cli {
 template <std::size_t FieldSize>
 class RecordName {
  public:
-  void read(std::span<const uint8_t> field) { length_ = game_text_to_utf8(field, bytes_); }
-  std::string_view view() const { return {bytes_.data(), length_}; }
+  void read(std::span<const uint8_t> field) {
+    length_ = game_text_to_utf8(field, std::span<char>(reinterpret_cast<char*>(bytes_.data()), bytes_.size()));
+  }
+  std::string_view view() const { return {reinterpret_cast<const char*>(bytes_.data()), length_}; }
 
  private:
-  std::array<char, game_text_utf8_capacity(FieldSize)> bytes_{};
+  // Left unfilled: only the name's own bytes are read back, and filling them all took longer than
+  // converting the name. Unsigned bytes, which a copy of the report may copy unfilled.
+  std::array<unsigned char, game_text_utf8_capacity(FieldSize)> bytes_;
   std::size_t length_ = 0;
 };
 
@@ -40,6 +44,10 @@ class SpeciesName {
 };
 
 struct PlaceReport {
+  // Provided, so that making a report sets what its members say and leaves the name buffers unfilled: the
+  // implicit one would fill every byte of the report first.
+  PlaceReport() {}
+
   uint32_t place = 0;  // 1-based
   bool empty = true;
   uint32_t species = 0;

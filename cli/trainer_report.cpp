@@ -80,9 +80,16 @@ std::vector<PlaceReport> party_places(const SaveImage& image) {
   return places(image.general().subspan(PARTY_FIRST), PARTY_PLACES, PARTY_STRIDE, MONSTER_PARTY_SIZE);
 }
 
+std::span<const uint8_t> box_record(const SaveImage& image, uint32_t box, uint32_t place) {
+  return image.storage().subspan(BOX_FIRST + BOX_STRIDE * box + BOX_SLOT_STRIDE * (place - 1), MONSTER_STORED_SIZE);
+}
+
 std::vector<PlaceReport> box_places(const SaveImage& image, uint32_t box) {
-  return places(image.storage().subspan(BOX_FIRST + BOX_STRIDE * box), BOX_SLOTS, BOX_SLOT_STRIDE,
-                MONSTER_STORED_SIZE);
+  std::vector<PlaceReport> reports;
+  // A stored record's length always gives a report.
+  for (uint32_t place = 1; place <= BOX_SLOTS; ++place)
+    reports.push_back(*report_stored_record(box_record(image, box, place), place));
+  return reports;
 }
 
 std::vector<std::string> damaged_places(const SaveImage& image) {

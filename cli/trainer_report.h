@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ void write_trainer_json(JsonWriter& json, const TrainerReport& trainer);
 // The six party places, or the 30 places of box `box` (0-17), of the active blocks.
 std::vector<PlaceReport> party_places(const SaveImage& image);
 std::vector<PlaceReport> box_places(const SaveImage& image, uint32_t box);
+// The stored record of place `place` (1-30) of box `box` (0-17).
+std::span<const uint8_t> box_record(const SaveImage& image, uint32_t box, uint32_t place);
 
 // "party place 2: record checksum fails", "box 1 place 1: ...": every place the game reads (the party
 // up to its count, every box) that holds a monster whose record checksum fails, which the game shows as
