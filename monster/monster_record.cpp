@@ -57,8 +57,17 @@ constexpr KeySteps KEY_STEPS = [] {
   return steps;
 }();
 
+// The words are computed side by side, four to a vector with the baseline x86-64 instructions, which
+// have no 32-bit multiply of their own; where the compiler can, it also builds the function for AVX2
+// (eight words to a multiply) and the loader picks the copy that the CPU runs.
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+#define KEY_STREAM_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KEY_STREAM_CLONES
+#endif
+
 // `bytes` holds at most KEY_WORDS words.
-void apply_key_stream(std::span<uint8_t> bytes, uint32_t seed) {
+KEY_STREAM_CLONES void apply_key_stream(std::span<uint8_t> bytes, uint32_t seed) {
   for (std::size_t word = 0; word < bytes.size() / 2; ++word) {
     const uint32_t state = seed * KEY_STEPS.multiplier[word] + KEY_STEPS.increment[word];
     write_u16(bytes, 2 * word, static_cast<uint16_t>(read_u16(bytes, 2 * word) ^ (state >> 16)));
