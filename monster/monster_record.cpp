@@ -66,15 +66,15 @@ constexpr KeySteps KEY_STEPS = [] {
 #define KEY_STREAM_CLONES
 #endif
 
-// `bytes` holds at most KEY_WORDS words.
-KEY_STREAM_CLONES void apply_key_stream(std::span<uint8_t> bytes, uint32_t seed) {
-  for (std::size_t word = 0; word < bytes.size() / 2; ++word) {
+// `in` XOR-ed with the key stream of `seed` into `out`, which is as long (at most KEY_WORDS words) and
+// may be `in` itself.
+KEY_STREAM_CLONES void apply_key_stream(std::span<uint8_t> out, std::span<const uint8_t> in, uint32_t seed) {
+  for (std::size_t word = 0; word < in.size() / 2; ++word) {
     const uint32_t state = seed * KEY_STEPS.multiplier[word] + KEY_STEPS.increment[word];
-    write_u16(bytes, 2 * word, static_cast<uint16_t>(read_u16(bytes, 2 * word) ^ (state >> 16)));
+    out[2 * word] = static_cast<uint8_t>(in[2 * word] ^ (state >> 16));
+    out[2 * word + 1] = static_cast<uint8_t>(in[2 * word + 1] ^ (state >> 24));
   }
 }
-
-std::size_t block_offset(std::size_t block) { return MONSTER_HEADER_SIZE + MONSTER_BLOCK_SIZE * block; }
 
 // A zeroed buffer, or nothing when the memory cannot be had.
 std::optional<std::vector<uint8_t>> try_allocate(std::size_t length) {
@@ -91,33 +91,33 @@ bool direction_valid(int direction) { return direction == MONSTER_DECODE || dire
 
 // Lengths and direction are checked by the caller; `destination` may be the source's own buffer.
 void crypt_record(std::span<uint8_t> destination, std::span<const uint8_t> source, int direction) {
-  // Only the source's own length of the copy is used. The rest is left unfilled: filling it took a
-  // quarter of the decoder's time.
-  std::array<uint8_t, MONSTER_PARTY_SIZE> input;
-  std::copy(source.begin(), source.end(), input.begin());
-  const std::span<uint8_t> in(input.data(), source.size());
-
-  const uint32_t pid = read_u32(in, MONSTER_HEADER_PID);
-  const uint16_t checksum = read_u16(in, MONSTER_HEADER_CHECKSUM);
+  const uint32_t pid = read_u32(source, MONSTER_HEADER_PID);
+  const uint16_t checksum = read_u16(source, MONSTER_HEADER_CHECKSUM);
   const auto& order = BLOCK_ORDER[monster_shuffle_index(pid)];
 
-  std::copy_n(in.begin(), MONSTER_HEADER_SIZE, destination.begin());
+  // The blocks pass through a copy of their own, in stored order, so that they are all read before a
+  // destination that is the source's buffer is written. The decoder fills it as it takes the key stream
+  // off the source, rather than copying the source first and reading the copy back.
+  std::array<uint8_t, MONSTER_DATA_SIZE> blocks;
+  const auto source_blocks = source.subspan(MONSTER_HEADER_SIZE, MONSTER_DATA_SIZE);
+  const auto destination_blocks = destination.subspan(MONSTER_HEADER_SIZE, MONSTER_DATA_SIZE);
   if (direction == MONSTER_DECODE) {
-    apply_key_stream(in.subspan(MONSTER_HEADER_SIZE, MONSTER_DATA_SIZE), checksum);
+    apply_key_stream(blocks, source_blocks, checksum);
     for (std::size_t stored = 0; stored < MONSTER_BLOCK_COUNT; ++stored)
-      std::copy_n(in.begin() + block_offset(stored), MONSTER_BLOCK_SIZE,
-                  destination.begin() + block_offset(order[stored]));
+      std::copy_n(blocks.begin() + MONSTER_BLOCK_SIZE * stored, MONSTER_BLOCK_SIZE,
+                  destination_blocks.begin() + MONSTER_BLOCK_SIZE * order[stored]);
   } else {
     for (std::size_t stored = 0; stored < MONSTER_BLOCK_COUNT; ++stored)
-      std::copy_n(in.begin() + block_offset(order[stored]), MONSTER_BLOCK_SIZE,
-                  destination.begin() + block_offset(stored));
-    apply_key_stream(destination.subspan(MONSTER_HEADER_SIZE, MONSTER_DATA_SIZE), checksum);
+      std::copy_n(source_blocks.begin() + MONSTER_BLOCK_SIZE * order[stored], MONSTER_BLOCK_SIZE,
+                  blocks.begin() + MONSTER_BLOCK_SIZE * stored);
+    apply_key_stream(destination_blocks, blocks, checksum);
   }
 
+  // The header and the tail keep their places, so they are read and written byte for byte in step.
+  std::copy_n(source.begin(), MONSTER_HEADER_SIZE, destination.begin());
   if (source.size() == MONSTER_PARTY_SIZE) {
-    const std::span<uint8_t> tail = destination.subspan(MONSTER_TAIL, MONSTER_TAIL_SIZE);
-    std::copy_n(in.begin() + MONSTER_TAIL, MONSTER_TAIL_SIZE, tail.begin());
-    apply_key_stream(tail, pid);
+    apply_key_stream(destination.subspan(MONSTER_TAIL, MONSTER_TAIL_SIZE),
+                     source.subspan(MONSTER_TAIL, MONSTER_TAIL_SIZE), pid);
   }
 }
 
