@@ -9,9 +9,6 @@
 namespace tanager::cli {
 namespace {
 
-// The longest form of one byte of text: \u001f, or \ufffd for a byte that is no UTF-8.
-constexpr std::size_t MOST_ESCAPED = 6;
-constexpr std::size_t QUOTES_AND_COMMA = 3;
 constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
 
@@ -127,13 +124,12 @@ void JsonWriter::move_to(std::size_t capacity) {
   end_ = buffer_.data() + buffer_.size();
 }
 
-void JsonWriter::value(std::string_view text) {
-  char* at = room(text.size() * MOST_ESCAPED + QUOTES_AND_COMMA);
+char* JsonPieces::text_at(char* at, std::string_view text) {
   *at++ = '"';
   at = copy_text(at, text);
   *at++ = '"';
   *at++ = ',';
-  at_ = at;
+  return at;
 }
 
 }  // namespace tanager::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -11,9 +12,85 @@
 
 namespace tanager::cli {
 
-// The pieces a document is made of are short and many (a box summary is some thirty thousand), so each
-// is written in place: one check that the room it needs at most is there, then its bytes, with no call
-// into the library. All but strings are written here, where the compiler sees the constant lengths.
+// Every value and every closed container is followed by a comma, so that nothing needs to know whether
+// another comes after it; a closing bracket takes the place of the comma after its last value.
+inline constexpr std::size_t KEY_MARKS = 3;  // two quotes and the colon
+inline constexpr std::size_t QUOTES_AND_COMMA = 3;
+// The longest form of one byte of text: \u001f, or \ufffd for a byte that is no UTF-8.
+inline constexpr std::size_t MOST_ESCAPED = 6;
+inline constexpr std::size_t MOST_DIGITS = std::numeric_limits<int64_t>::digits10 + 2;  // and a minus sign
+inline constexpr std::string_view JSON_TRUE = "true", JSON_FALSE = "false", JSON_NULL = "null";
+
+// The pieces a document is made of, each written from a position that has room for it; the writer below
+// checks the room. Keys are the commands' own ASCII words, which never need an escape; texts are UTF-8,
+// with quotes, backslashes and the controls (C0, DEL, C1) escaped, and a byte that is no UTF-8 as U+FFFD.
+class JsonPieces {
+ public:
+  explicit JsonPieces(char* at) : at_(at) {}
+
+  JsonPieces& key(std::string_view name) {
+    *at_++ = '"';
+    at_ = copy(at_, name);
+    *at_++ = '"';
+    *at_++ = ':';
+    return *this;
+  }
+  void begin_object() { *at_++ = '{'; }
+  void begin_array() { *at_++ = '['; }
+  void value(std::string_view text) { at_ = text_at(at_, text); }
+  void value(const char* text) { value(std::string_view(text)); }  // not taken for a bool
+  template <std::integral Number>
+  void value(Number number) {
+    at_ = std::to_chars(at_, at_ + MOST_DIGITS, number).ptr;
+    *at_++ = ',';
+  }
+  void value(bool flag) { word(flag ? JSON_TRUE : JSON_FALSE); }
+  void null() { word(JSON_NULL); }
+
+  char* at() const { return at_; }
+
+ private:
+  static char* copy(char* at, std::string_view bytes) {
+    std::memcpy(at, bytes.data(), bytes.size());
+    return at + bytes.size();
+  }
+  void word(std::string_view word) {
+    at_ = copy(at_, word);
+    *at_++ = ',';
+  }
+  // The text in quotes and its comma; the one piece not written here, where every call would copy it.
+  static char* text_at(char* at, std::string_view text);
+
+  char* at_;
+};
+
+// The most bytes the same pieces take.
+class JsonRoom {
+ public:
+  JsonRoom& key(std::string_view name) {
+    most_ += name.size() + KEY_MARKS;
+    return *this;
+  }
+  void begin_object() { ++most_; }
+  void begin_array() { ++most_; }
+  void value(std::string_view text) { most_ += text.size() * MOST_ESCAPED + QUOTES_AND_COMMA; }
+  void value(const char* text) { value(std::string_view(text)); }
+  template <std::integral Number>
+  void value(Number) {
+    most_ += MOST_DIGITS + 1;
+  }
+  void value(bool) { most_ += JSON_FALSE.size() + 1; }
+  void null() { most_ += JSON_NULL.size() + 1; }
+
+  std::size_t most() const { return most_; }
+
+ private:
+  std::size_t most_ = 0;
+};
+
+// A document is some thousands of small pieces (a box summary some thirty thousand), so each is written
+// in place: one check that the room it needs at most is there, then its bytes, with no call into the
+// library.
 class JsonWriter {
  public:
   JsonWriter() = default;
@@ -21,34 +98,38 @@ class JsonWriter {
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
 
-  void begin_object() { open('{'); }
+  // Writes the pieces `pieces(out)` gives `out`, a JsonPieces, with one check of the room for them all.
+  // `pieces` is called twice, first with a JsonRoom to add up that room, so it must give the same pieces
+  // both times. A piece written through the writer's position would make the compiler store and reload
+  // the position after every byte (a char may be any object); the pieces' own stays in a register.
+  template <typename Pieces>
+  void write(Pieces pieces) {
+    JsonRoom needed;
+    pieces(needed);
+    JsonPieces out(room(needed.most()));
+    pieces(out);
+    at_ = out.at();
+  }
+
+  void begin_object() {
+    write([](auto& out) { out.begin_object(); });
+  }
   void end_object() { close('}'); }
-  void begin_array() { open('['); }
+  void begin_array() {
+    write([](auto& out) { out.begin_array(); });
+  }
   void end_array() { close(']'); }
-  // Keys are the commands' own ASCII words, which never need an escape.
   JsonWriter& key(std::string_view name) {
-    char* at = room(name.size() + KEY_MARKS);
-    *at++ = '"';
-    at = copy(at, name);
-    *at++ = '"';
-    *at++ = ':';
-    at_ = at;
+    write([name](auto& out) { out.key(name); });
     return *this;
   }
-  // UTF-8. Quotes, backslashes and the controls (C0, DEL, C1) are escaped, and a byte that is no UTF-8
-  // as U+FFFD.
-  void value(std::string_view text);
-  void value(const char* text) { value(std::string_view(text)); }
-  void value(int64_t number) { number_value(number); }
-  void value(uint32_t number) { number_value(number); }  // the most printed: 32-bit digits are quicker
-  void value(int number) { number_value(number); }
-  void value(bool flag) {
-    if (flag)
-      word_value("true");
-    else
-      word_value("false");
+  template <typename Value>
+  void value(const Value& value) {
+    write([&value](auto& out) { out.value(value); });
   }
-  void null() { word_value("null"); }
+  void null() {
+    write([](auto& out) { out.null(); });
+  }
 
   // The document, without the comma that follows it as it follows every value.
   std::string_view text() const {
@@ -62,9 +143,6 @@ class JsonWriter {
   void clear() { at_ = buffer_.data(); }
 
  private:
-  static constexpr std::size_t KEY_MARKS = 3;  // two quotes and the colon
-  static constexpr std::size_t MOST_DIGITS = std::numeric_limits<int64_t>::digits10 + 2;  // and a minus sign
-
   // The document is [buffer_.data(), at_); [at_, end_) is room already had.
   char* room(std::size_t most) {
     if (static_cast<std::size_t>(end_ - at_) < most) grow(most);
@@ -72,33 +150,10 @@ class JsonWriter {
   }
   void grow(std::size_t most);
   void move_to(std::size_t capacity);
-  static char* copy(char* at, std::string_view bytes) {
-    std::memcpy(at, bytes.data(), bytes.size());
-    return at + bytes.size();
-  }
-  // Every value and every closed container is followed by a comma, so that nothing needs to know
-  // whether another comes after it; a closing bracket takes the place of the comma after its last value.
-  void open(char bracket) {
-    char* at = room(1);
-    *at++ = bracket;
-    at_ = at;
-  }
   void close(char bracket) {
     char* at = room(2);
     if (at != buffer_.data() && at[-1] == ',') --at;
     *at++ = bracket;
-    *at++ = ',';
-    at_ = at;
-  }
-  template <typename Number>
-  void number_value(Number number) {
-    char* at = room(MOST_DIGITS + 1);
-    at = std::to_chars(at, at + MOST_DIGITS, number).ptr;
-    *at++ = ',';
-    at_ = at;
-  }
-  void word_value(std::string_view word) {
-    char* at = copy(room(word.size() + 1), word);
     *at++ = ',';
     at_ = at;
   }

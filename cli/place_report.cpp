@@ -86,21 +86,23 @@ void write_place_json(JsonWriter& json, const PlaceReport& report) {
 }
 
 void write_place_keys(JsonWriter& json, const PlaceReport& report) {
-  json.key("place").value(report.place);
-  json.key("empty").value(report.empty);
-  json.key("species").value(report.species);
-  json.key("species_name").value(report.species_name.view());
-  json.key("nickname").value(report.nickname.view());
-  json.key("level").value(report.level);
-  json.key("ot_name").value(report.ot_name.view());
-  json.key("ot_id").value(report.ot_id);
-  json.key("ot_secret_id").value(report.ot_secret_id);
-  json.key("held_item").value(report.held_item);
-  json.key("held_item_number").value(report.held_item_number);
-  json.key("pid").value(report.pid);
-  json.key("gender").value(gender_word(report.gender));
-  json.key("shiny").value(report.shiny);
-  json.key("checksum_ok").value(report.checksum_ok);
+  json.write([&report](auto& out) {
+    out.key("place").value(report.place);
+    out.key("empty").value(report.empty);
+    out.key("species").value(report.species);
+    out.key("species_name").value(report.species_name.view());
+    out.key("nickname").value(report.nickname.view());
+    out.key("level").value(report.level);
+    out.key("ot_name").value(report.ot_name.view());
+    out.key("ot_id").value(report.ot_id);
+    out.key("ot_secret_id").value(report.ot_secret_id);
+    out.key("held_item").value(report.held_item);
+    out.key("held_item_number").value(report.held_item_number);
+    out.key("pid").value(report.pid);
+    out.key("gender").value(gender_word(report.gender));
+    out.key("shiny").value(report.shiny);
+    out.key("checksum_ok").value(report.checksum_ok);
+  });
 }
 
 std::string place_line(const PlaceReport& report) {
