@@ -101,9 +101,10 @@ class JsonWriter {
   // Writes the pieces `pieces(out)` gives `out`, a JsonPieces, with one check of the room for them all.
   // `pieces` is called twice, first with a JsonRoom to add up that room, so it must give the same pieces
   // both times. A piece written through the writer's position would make the compiler store and reload
-  // the position after every byte (a char may be any object); the pieces' own stays in a register.
+  // the position after every byte (a char may be any object); the pieces' own stays in a register, as
+  // long as `pieces` is compiled into this function (flatten), not called with the pieces in memory.
   template <typename Pieces>
-  void write(Pieces pieces) {
+  [[gnu::flatten]] void write(Pieces pieces) {
     JsonRoom needed;
     pieces(needed);
     JsonPieces out(room(needed.most()));
