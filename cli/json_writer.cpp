@@ -96,17 +96,46 @@ char* copy_escaped(char* at, std::string_view text, std::size_t from) {
   return at;
 }
 
-// Eight bytes at once while eight remain and all are plain ASCII; from the first word that is not, the
-// rest character by character.
+// Eight bytes at once while eight remain and all are plain ASCII, then the last eight of the text, which
+// may overlap bytes already copied (as they are); a text shorter than eight as its first and last four,
+// the same way. From the first word that is not plain, the rest character by character.
+constexpr std::size_t HALF_WORD = sizeof(uint32_t);
+
+uint64_t word_at(const char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, WORD);
+  return word;
+}
+
+uint64_t half_words_at(const char* first, const char* second) {
+  uint32_t low, high;
+  std::memcpy(&low, first, HALF_WORD);
+  std::memcpy(&high, second, HALF_WORD);
+  return low | static_cast<uint64_t>(high) << 32;
+}
+
 char* copy_text(char* at, std::string_view text) {
-  std::size_t from = 0;
-  for (; text.size() - from >= WORD; from += WORD, at += WORD) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + from, WORD);
-    if (needs_a_look(word)) break;
-    std::memcpy(at, &word, WORD);
+  const std::size_t size = text.size();
+  const char* const bytes = text.data();
+  if (size < HALF_WORD || (size < WORD && needs_a_look(half_words_at(bytes, bytes + size - HALF_WORD))))
+    return copy_escaped(at, text, 0);
+  if (size < WORD) {
+    std::memcpy(at, bytes, HALF_WORD);
+    std::memcpy(at + size - HALF_WORD, bytes + size - HALF_WORD, HALF_WORD);
+    return at + size;
   }
-  return copy_escaped(at, text, from);
+  std::size_t from = 0;
+  for (; size - from >= WORD; from += WORD) {
+    const uint64_t word = word_at(bytes + from);
+    if (needs_a_look(word)) return copy_escaped(at + from, text, from);
+    std::memcpy(at + from, &word, WORD);
+  }
+  if (from < size) {
+    const uint64_t last = word_at(bytes + size - WORD);
+    if (needs_a_look(last)) return copy_escaped(at + from, text, from);
+    std::memcpy(at + size - WORD, &last, WORD);
+  }
+  return at + size;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The JSON writer on its own: commas between the pieces of any nesting, every byte inside a string
-// (each at every place of the eight looked at together, and in the bytes after them), and the numbers at
-// their limits.
+// (each at every place of a text of every length the words it is looked at in can take), and the
+// numbers at their limits.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,15 +61,21 @@ std::string written(const std::string& text) {
 }
 
 TEST(JsonWriter, EscapesEveryByteThatNeedsItWhereverItStands) {
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    for (std::size_t at = 0; at < 19; ++at) {
-      std::string text(19, 'x');
-      text[at] = static_cast<char>(byte);
-      const std::string expected = "\"" + std::string(at, 'x') + reference_escape(static_cast<unsigned char>(byte)) +
-                                   std::string(18 - at, 'x') + "\"";
-      ASSERT_EQ(written(text), expected) << byte << " at " << at;
+  // Every length up to two words and a half: a text shorter than four bytes, one read as two overlapping
+  // halves, words, and a last word that overlaps the one before.
+  for (std::size_t size = 1; size <= 19; ++size) {
+    ASSERT_EQ(written(std::string(size, 'x')), "\"" + std::string(size, 'x') + "\"") << size;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      for (std::size_t at = 0; at < size; ++at) {
+        std::string text(size, 'x');
+        text[at] = static_cast<char>(byte);
+        const std::string expected = "\"" + std::string(at, 'x') + reference_escape(static_cast<unsigned char>(byte)) +
+                                     std::string(size - 1 - at, 'x') + "\"";
+        ASSERT_EQ(written(text), expected) << byte << " at " << at << " of " << size;
+      }
     }
   }
+  EXPECT_EQ(written(""), "\"\"");
   // A text of nothing but bytes to escape needs the most room; the writer grows to hold it.
   EXPECT_EQ(written(std::string(1000, '\x01')).size(), 6002u);
   EXPECT_EQ(written(std::string(1000, '\xFF')).size(), 6002u);
