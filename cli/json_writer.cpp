@@ -53,16 +53,23 @@ static_assert(!needs_a_look(0x7E5D5B2321205A41) && needs_a_look(0x41414141414141
               needs_a_look(0x5C41414141414141) && needs_a_look(0x41414141411F4141) &&
               needs_a_look(0x414141417F414141) && needs_a_look(0x4141414141804141));
 
-bool continues(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
+// The lead bytes of the characters below, in two ranges, and the top bits (10) of both continuation bytes
+// of three bytes read as one little-endian number.
+constexpr uint32_t PLAIN_LEAD_FIRST = 0xE1, PLAIN_LEADS = 0xEC - 0xE1 + 1;
+constexpr uint32_t LATE_LEAD_FIRST = 0xEE, LATE_LEADS = 0xEF - 0xEE + 1;
+constexpr uint32_t CONTINUATION_BITS = 0xC0C000, CONTINUATIONS = 0x808000;
 
 // The three bytes of a character from U+1000 to U+CFFF or from U+E000 (the names' Chinese characters and
-// full-width forms among them), which are never overlong, a surrogate or a control: told at a glance, so
-// that only other sequences need the full decoding.
+// full-width forms among them), which are never overlong, a surrogate or a control: told at a glance (the
+// continuation bits at once, each lead range by one comparison), so that only other sequences need the
+// full decoding.
 bool plain_three_bytes(std::string_view text, std::size_t at) {
   if (text.size() - at < 3) return false;
-  const auto lead = static_cast<unsigned char>(text[at]);
-  return ((lead >= 0xE1 && lead <= 0xEC) || lead >= 0xEE) && lead <= 0xEF &&
-         continues(static_cast<unsigned char>(text[at + 1])) && continues(static_cast<unsigned char>(text[at + 2]));
+  const auto byte = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(text[at + i])); };
+  const uint32_t bytes = byte(0) | byte(1) << 8 | byte(2) << 16;
+  const uint32_t lead = byte(0);
+  return (bytes & CONTINUATION_BITS) == CONTINUATIONS &&
+         (lead - PLAIN_LEAD_FIRST < PLAIN_LEADS || lead - LATE_LEAD_FIRST < LATE_LEADS);
 }
 
 // The bytes from `from` on, each as it is or escaped; `at` has room for every one of them escaped. A
