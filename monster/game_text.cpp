@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/gbk.h"
+#include "base/le.h"
 #include "data/game_char_table.h"
 
 namespace tanager {
@@ -14,21 +15,12 @@ constexpr std::size_t CODE_WORD = 2;
 // A character is written only while it and a terminator both still fit.
 constexpr std::size_t CHARACTER_AND_END = 2 * CODE_WORD;
 
-uint16_t read_code(std::span<const uint8_t> field, std::size_t at) {
-  return static_cast<uint16_t>(field[at] | field[at + 1] << 8);
-}
-
-void write_code(std::span<uint8_t> field, std::size_t at, uint16_t code) {
-  field[at] = static_cast<uint8_t>(code);
-  field[at + 1] = static_cast<uint8_t>(code >> 8);
-}
-
 }  // namespace
 
 std::size_t game_text_length(std::span<const uint8_t> field) {
   const std::size_t words = field.size() / CODE_WORD;
   for (std::size_t word = 0; word < words; ++word) {
-    if (read_code(field, word * CODE_WORD) == GAME_TEXT_END) return word;
+    if (read_u16(field, word * CODE_WORD) == GAME_TEXT_END) return word;
   }
   return words;
 }
@@ -52,10 +44,10 @@ int gbk_to_game_text(std::span<uint8_t> field, const char* text, uint8_t fill) {
     const bool pair = gbk_value_length(in[0] | in[1] << 8) == 2 && in[1] != 0;
     if (pair) gbk |= static_cast<uint32_t>(in[1]) << 8;
     in += pair ? 2 : 1;
-    write_code(field, written, game_code_of_gbk(gbk).value_or(GAME_CODE_UNKNOWN));
+    write_u16(field, written, game_code_of_gbk(gbk).value_or(GAME_CODE_UNKNOWN));
     written += CODE_WORD;
   }
-  if (written + CODE_WORD <= field.size()) write_code(field, written, GAME_TEXT_END);
+  if (written + CODE_WORD <= field.size()) write_u16(field, written, GAME_TEXT_END);
   return 0;
 }
 
@@ -68,7 +60,7 @@ int game_text_to_gbk(char* output, std::span<const uint8_t> field, std::size_t o
   const std::size_t length = game_text_length(field);
   std::size_t written = 0;
   for (std::size_t word = 0; word < length; ++word) {
-    const uint32_t gbk = gbk_of_game_code(read_code(field, word * CODE_WORD)).value_or(GBK_UNKNOWN);
+    const uint32_t gbk = gbk_of_game_code(read_u16(field, word * CODE_WORD)).value_or(GBK_UNKNOWN);
     const std::size_t bytes = gbk_value_length(gbk);
     if (written + bytes + 1 > output_size) break;
     output[written++] = static_cast<char>(gbk);
@@ -94,7 +86,7 @@ std::size_t game_text_to_utf8(std::span<const uint8_t> field, std::span<char> ou
   std::size_t gbk_written = 0, written = 0;
   // One pass: the terminator is met on the way rather than looked for first.
   for (std::size_t at = 0; at + CODE_WORD <= field.size(); at += CODE_WORD) {
-    const uint16_t code = read_code(field, at);
+    const uint16_t code = read_u16(field, at);
     if (code == GAME_TEXT_END) break;
     const GameCharForms& row_forms = game_char_forms(code);
     const GameCharForms& forms = row_forms.gbk != 0 ? row_forms : unknown;
