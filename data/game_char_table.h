@@ -39,7 +39,9 @@ struct GameCharForms {
   uint32_t gbk = 0;  // 0: no row has the code
   uint8_t gbk_length = 0;
   uint8_t utf8_length = 0;
-  std::array<char, 6> utf8{};  // two characters at most, for a pair that is no GBK character
+  // Two characters at most (six bytes), for a pair that is no GBK character; the room to spare lets a
+  // form be copied as one word.
+  std::array<char, 8> utf8{};
 };
 
 // The forms by game code in pages of 256 codes, one for each high byte. Here so that a text converted
