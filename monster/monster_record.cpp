@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -73,11 +71,7 @@ constexpr KeySteps KEY_STEPS = [] {
 KEY_STREAM_CLONES void apply_key_stream(std::span<uint8_t> out, std::span<const uint8_t> in, uint32_t seed) {
   for (std::size_t word = 0; word < in.size() / 2; ++word) {
     const uint32_t state = seed * KEY_STEPS.multiplier[word] + KEY_STEPS.increment[word];
-    const auto key = static_cast<uint16_t>(state >> 16);
-    uint16_t stored;
-    std::memcpy(&stored, in.data() + 2 * word, sizeof stored);
-    stored ^= std::endian::native == std::endian::little ? key : static_cast<uint16_t>(key << 8 | key >> 8);
-    std::memcpy(out.data() + 2 * word, &stored, sizeof stored);
+    write_u16(out, 2 * word, static_cast<uint16_t>(read_u16(in, 2 * word) ^ (state >> 16)));
   }
 }
 
