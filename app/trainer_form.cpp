@@ -8,6 +8,7 @@
 #include "app/unsaved_changes.h"
 #include "base/gbk.h"
 #include "base/le.h"
+#include "editors/game_text_edit.h"
 #include "editors/item_pocket.h"
 #include "monster/game_text.h"
 #include "monster/name_tables.h"
@@ -193,6 +194,9 @@ void TrainerForm::reset_main_form(SaveImage&) {
   for (const EditLimit& edit : RESET_EDITS) {
     window.set_text(edit.edit, "");
     window.set_limit(edit.edit, edit.limit);
+  }
+  for (const NameField& name : {TRAINER_NAME_FIELD, RIVAL_NAME_FIELD}) {
+    make_game_text_edit(window, name.edit, name.size);
   }
   window.clear_entries(id::APPEARANCE_COMBO);
   for (const NameEntry& entry : link_appearance_names()) window.add_entry(id::APPEARANCE_COMBO, entry.name);

@@ -33,6 +33,16 @@ std::optional<uint32_t> gbk_of_game_code(uint16_t code) {
 
 std::optional<uint16_t> game_code_of_gbk(uint32_t gbk) { return game_code_of_gbk_value(gbk); }
 
+// As gbk_to_game_text reads one character: its value, of the length the value asks for.
+bool game_text_can_store(std::string_view gbk_character) {
+  if (gbk_character.empty() || gbk_character.size() > 2) return false;
+  const auto first = static_cast<uint8_t>(gbk_character[0]);
+  const auto second = gbk_character.size() == 2 ? static_cast<uint8_t>(gbk_character[1]) : uint8_t{0};
+  if (first == 0 || (gbk_character.size() == 2 && second == 0)) return false;
+  const uint32_t gbk = first | static_cast<uint32_t>(second) << 8;
+  return gbk_character.size() == gbk_value_length(gbk) && game_code_of_gbk(gbk).has_value();
+}
+
 int gbk_to_game_text(std::span<uint8_t> field, const char* text, uint8_t fill) {
   if (field.size() < CODE_WORD) return 0;
   std::fill(field.begin(), field.end(), fill);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tanager {
 
@@ -33,12 +34,19 @@ inline constexpr uint32_t GBK_UNKNOWN = 0xBFA3;
 // The output size callers give game_text_to_gbk.
 inline constexpr std::size_t GAME_TEXT_GBK_BUFFER_SIZE = 2048;
 
+// Characters a field of this many bytes holds before its terminator.
+constexpr std::size_t game_text_capacity(std::size_t field_size) { return field_size < 2 ? 0 : field_size / 2 - 1; }
+
 // Number of character codes before the terminator (all whole words when there is none).
 std::size_t game_text_length(std::span<const uint8_t> field);
 
 // The first character table row with this game code or GBK value (first byte in the low 8 bits).
 std::optional<uint32_t> gbk_of_game_code(uint16_t code);
 std::optional<uint16_t> game_code_of_gbk(uint32_t gbk);
+
+// Whether gbk_to_game_text stores this one GBK character (one byte, a double-byte character, or CR LF)
+// as a code of the character table, rather than as the game's ？ that every other character becomes.
+bool game_text_can_store(std::string_view gbk_character);
 
 // Fills the field with the fill byte, then writes the NUL-terminated GBK text as game codes and a
 // terminator; a text that does not fit is cut. A field smaller than 2 bytes is left as it is.

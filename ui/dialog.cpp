@@ -28,11 +28,36 @@ std::string digits_of(std::string_view text) {
 // Where each character of a GBK text starts, and where the text ends.
 std::vector<std::size_t> character_starts(const std::string& text) {
   std::vector<std::size_t> starts;
-  for (std::size_t at = 0; at < text.size(); at += gbk_is_lead(static_cast<uint8_t>(text[at])) ? 2 : 1) {
-    starts.push_back(at);
-  }
+  for (std::size_t at = 0; at < text.size(); at += character_length(text, at)) starts.push_back(at);
   starts.push_back(text.size());
   return starts;
+}
+
+// The characters of the text that the rule accepts.
+std::string accepted_characters(const CharacterRule& rule, std::string_view text) {
+  if (!rule.accepts) return std::string(text);
+  std::string accepted;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = character_length(text, at);
+    const std::string_view character = text.substr(at, length);
+    if (rule.accepts(character)) accepted += character;
+    at += length;
+  }
+  return accepted;
+}
+
+// Bytes of the longest run of whole characters at the start of the text that holds at most `characters`.
+std::size_t characters_prefix_length(std::string_view text, std::size_t characters) {
+  std::size_t at = 0;
+  for (std::size_t count = 0; at < text.size() && count < characters; ++count) at += character_length(text, at);
+  return at;
+}
+
+// Bytes of the longest run of whole characters at the start of the text that fits in `bytes`.
+std::size_t bytes_prefix_length(std::string_view text, std::size_t bytes) {
+  std::size_t at = 0;
+  while (at < text.size() && at + character_length(text, at) <= bytes) at += character_length(text, at);
+  return at;
 }
 
 // What a person's typing turned `before` into `after`: the bytes of `after` that stayed at its start and
@@ -192,6 +217,11 @@ void Dialog::set_limit(int id, int gbk_bytes) {
 }
 
 int Dialog::limit(int id) const { return control_of_kind(id, {ControlKind::Edit, ControlKind::ComboBox}).limit; }
+
+void Dialog::set_character_rule(int id, CharacterRule rule) {
+  control_of_kind(id, {ControlKind::Edit, ControlKind::ComboBox}).rule = std::move(rule);
+  changed(id);
+}
 
 void Dialog::set_check(int id, int state) {
   control_of_kind(id, {ControlKind::CheckBox, ControlKind::Radio, ControlKind::Button}).check = state;
@@ -427,21 +457,32 @@ bool Dialog::user_type(int id, const std::string& text) {
   const bool typeable = (state.spec.kind == ControlKind::Edit && (state.spec.styles & STYLE_READ_ONLY) == 0) ||
                         editable_combo(state);
   if (!typeable || !takes_input(state)) return false;
-  // Limits and digits bind what the person adds, never what code put there: a text that code made longer
-  // than the limit (or with other characters than digits) may still lose characters and keeps the rest,
-  // but nothing can be added to it beyond the limit.
+  // Limits, digits and the rule bind what the person adds, never what code put there: a text that code
+  // made longer than a limit (or with characters typing could not add) may still lose characters and
+  // keeps the rest, but nothing can be added to it beyond the limit.
   std::string typed = text;
   const TypedSpan span = typed_span(state.text, text);
-  const bool deletion = span.head + span.tail == text.size();
-  if (!deletion) {
-    if ((state.spec.styles & STYLE_DIGITS) != 0) {
-      const std::string_view added(text.data() + span.head, text.size() - span.head - span.tail);
-      typed = text.substr(0, span.head) + digits_of(added) + text.substr(text.size() - span.tail);
+  if (span.head + span.tail != text.size()) {
+    const std::string_view head = std::string_view(text).substr(0, span.head);
+    const std::string_view tail = std::string_view(text).substr(text.size() - span.tail);
+    std::string added = text.substr(span.head, text.size() - span.head - span.tail);
+    if ((state.spec.styles & STYLE_DIGITS) != 0) added = digits_of(added);
+    if (state.rule) {
+      std::string accepted = accepted_characters(*state.rule, added);
+      if (accepted.empty() && !added.empty()) return false;
+      added = std::move(accepted);
+    }
+    typed = std::string(head) + added + std::string(tail);
+    // Beyond a limit the text is cut at its end, unless what stayed of the old text fills it already.
+    const auto most = static_cast<std::size_t>(state.rule ? state.rule->most_characters : 0);
+    if (most > 0 && character_count(typed) > most) {
+      if (character_count(head) + character_count(tail) >= most) return false;
+      typed.resize(characters_prefix_length(typed, most));
     }
     const auto limit = static_cast<std::size_t>(state.limit);
     if (state.limit > 0 && typed.size() > limit) {
-      if (state.text.size() > limit) return false;
-      typed.resize(gbk_prefix_length(typed, limit));
+      if (head.size() + tail.size() >= limit) return false;
+      typed.resize(bytes_prefix_length(typed, limit));
     }
   }
   state.text = std::move(typed);

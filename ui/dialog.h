@@ -15,8 +15,9 @@
 //   list view         notifies on_list_view for every row whose selection state changes, by user or code
 //   up-down           on a user move: on_updown(AboutToMove, old position), then (Moved, new position);
 //                     a position set by code is silent (the buddy edit's text follows in both cases)
-// Typing limits (GBK bytes), digits-only and read-only bind user_type only: code may set any text, and
-// typing keeps what code set (it can be shortened, but nothing added beyond the limit).
+// Typing limits (GBK bytes), digits-only, read-only and character rules (character_rule.h) bind user_type
+// only: code may set any text, and typing keeps what code set (it can be shortened, but nothing added
+// beyond the limit).
 // An id the template lacks throws std::out_of_range; an operation meant for another kind of control (an
 // entry of an edit, the position of a list box) throws std::invalid_argument. Both are mistakes of the
 // dialog code. Indexes out of range are not: code operations ignore them (selecting clears), user_*
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/character_rule.h"
 #include "ui/template.h"
 
 namespace tanager::ui {
@@ -95,6 +97,7 @@ struct ControlState {
   ControlSpec spec;
   std::string text;  // GBK: caption, edit text, or the edit field of an editable combo box
   int limit = 0;     // typing limit in GBK bytes; 0 = none
+  std::optional<CharacterRule> rule;  // edit: which characters typing keeps and how many
   int check = CHECK_UNCHECKED;
   bool enabled = true;
   bool visible = true;
@@ -134,6 +137,8 @@ class Dialog {
   uint32_t get_uint_or_zero(int id) const;
   void set_limit(int id, int gbk_bytes);
   int limit(int id) const;
+  // What typing into an edit or editable combo box keeps beyond the limit and digits (character_rule.h).
+  void set_character_rule(int id, CharacterRule rule);
 
   // Check boxes and radio buttons.
   void set_check(int id, int state);
@@ -206,8 +211,9 @@ class Dialog {
   // What a person does. Each returns false when the control would not take it (disabled, hidden,
   // read-only, wrong kind, index out of range), and then changes nothing.
   // user_type takes the text as it stands after the typing: what stayed of the old text at its start and
-  // end is kept as it was, the rest counts as typed and obeys digits-only and the limit (a script's whole
-  // new text is cut at the limit).
+  // end is kept as it was, the rest counts as typed and obeys digits-only, the character rule and the
+  // limit (a script's whole new text is cut at the limit). Typing of characters the rule refuses only is
+  // refused whole.
   bool user_type(int id, const std::string& text);
   bool user_click(int id);
   bool user_pick(int id, int index);

@@ -354,6 +354,25 @@ TEST_F(TrainerFormTest, PositionAndNationalPokedexAreKeptInBothPlacesTheGameRead
   EXPECT_EQ(read_u8(cleared, INFO_FLAGS_OFFSET), 0x00);
 }
 
+// What is typed is what is stored: a name takes the characters the game can show, as many as its field
+// holds, so nothing turns into ？ or is cut when it is written.
+TEST_F(TrainerFormTest, NamesTakeOnlyWhatTheGameCanStoreAndSaveItAsShown) {
+  std::string trainer_shown, rival_shown;
+  const auto file = save_after(ImageBuilder(), [&](ui::Dialog& window) {
+    const std::string blank_name = window.text(id::TRAINER_NAME);
+    EXPECT_FALSE(window.user_type(id::TRAINER_NAME, gbk("小智")));
+    EXPECT_EQ(window.text(id::TRAINER_NAME), blank_name);
+    type(window, id::TRAINER_NAME, gbk("ヒカリ小"));
+    type(window, id::RIVAL_NAME, "abcdefgh");
+    trainer_shown = window.text(id::TRAINER_NAME);
+    rival_shown = window.text(id::RIVAL_NAME);
+  });
+  EXPECT_EQ(trainer_shown, gbk("ヒカリ"));
+  EXPECT_EQ(rival_shown, "abcdefg");
+  EXPECT_EQ(game_text_to_gbk(std::span(file).subspan(TRAINER_NAME_OFFSET, TRAINER_NAME_SIZE)), trainer_shown);
+  EXPECT_EQ(game_text_to_gbk(std::span(file).subspan(RIVAL_NAME_OFFSET, RIVAL_NAME_SIZE)), rival_shown);
+}
+
 TEST_F(TrainerFormTest, TheAppearanceListFollowsTheNumberAndSetsKnownNumbersOnly) {
   run([&](ui::Dialog& window) {
     EXPECT_EQ(window.entry_count(id::APPEARANCE_COMBO), 17);

@@ -268,5 +268,48 @@ TEST(GameTextToUtf8, AShortOutputKeepsWholeCharacters) {
   EXPECT_EQ(game_text_to_utf8(std::vector<uint8_t>{0x2B}, out), 0u);
 }
 
+// What an edit may take is what the conversion stores as a code of the table: every one-byte and
+// double-byte GBK value and CR LF, checked against what gbk_to_game_text writes for it.
+TEST(GameTextCanStore, ExactlyWhatTheConversionStoresAsACodeOfItsOwn) {
+  const std::string question = gbk("？");
+  auto stored_as_own_code = [&](const std::string& character) {
+    std::vector<uint8_t> field(4);
+    gbk_to_game_text(field, character, NAME_FILL);
+    return field[0] != (GAME_CODE_UNKNOWN & 0xFF) || field[1] != GAME_CODE_UNKNOWN >> 8 || character == question;
+  };
+  std::vector<std::string> characters = {"\r\n"};
+  for (int byte = 1; byte < 0x80; ++byte) characters.emplace_back(1, static_cast<char>(byte));
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      characters.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    }
+  }
+  int storable = 0;
+  for (const std::string& character : characters) {
+    const bool can = game_text_can_store(character);
+    ASSERT_EQ(can, stored_as_own_code(character)) << std::hex << static_cast<int>(static_cast<uint8_t>(character[0]));
+    storable += can ? 1 : 0;
+  }
+  EXPECT_GT(storable, 300);
+  for (const char* shown : {"ヒ", "カ", "リ", "？", "A"}) EXPECT_TRUE(game_text_can_store(gbk(shown))) << shown;
+  for (const std::string& not_one : {std::string(), std::string("\r"), std::string("ab"), gbk("小"), gbk("精"),
+                                     gbk("ヒカ")}) {
+    EXPECT_FALSE(game_text_can_store(not_one)) << gbk_to_utf8(not_one);
+  }
+}
+
+TEST(GameTextCapacity, AFieldHoldsHalfItsBytesLessTheTerminator) {
+  EXPECT_EQ(game_text_capacity(NICKNAME_SIZE), 10u);
+  EXPECT_EQ(game_text_capacity(TRAINER_NAME_SIZE), 7u);
+  EXPECT_EQ(game_text_capacity(BOX_NAME_SIZE), 8u);
+  EXPECT_EQ(game_text_capacity(GIFT_TITLE_SIZE), 35u);
+  EXPECT_EQ(game_text_capacity(GIFT_DESCRIPTION_SIZE), 249u);
+  for (const std::size_t tiny : {0u, 1u, 2u, 3u}) EXPECT_EQ(game_text_capacity(tiny), 0u) << tiny;
+  // As many as the conversion writes.
+  std::vector<uint8_t> field(TRAINER_NAME_SIZE);
+  gbk_to_game_text(field, "ABCDEFGHIJ", NAME_FILL);
+  EXPECT_EQ(game_text_length(field), game_text_capacity(TRAINER_NAME_SIZE));
+}
+
 }  // namespace
 }  // namespace tanager

@@ -102,6 +102,16 @@ void on_next_modal(const std::function<void(QWidget&)>& script) {
   });
 }
 
+void press_in_next_message_box(QMessageBox::StandardButton button, QString* text) {
+  on_next_modal([button, text](QWidget& shown) {
+    auto* box = qobject_cast<QMessageBox*>(&shown);
+    ASSERT_NE(box, nullptr) << "the modal window is no message box";
+    if (text) *text = box->text();
+    ASSERT_NE(box->button(button), nullptr);
+    box->button(button)->click();
+  });
+}
+
 void expect_readable(QWidget& window) {
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (!widget->isVisible()) continue;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <filesystem>
@@ -67,5 +68,8 @@ void expect_readable(QWidget& window);
 // Runs the script on the next modal window that shows (a message box or a file dialog); a window the
 // script leaves open after a failure is closed.
 void on_next_modal(const std::function<void(QWidget&)>& script);
+
+// Presses `button` of the next modal window, which must be a message box; its text goes to `text`.
+void press_in_next_message_box(QMessageBox::StandardButton button, QString* text = nullptr);
 
 }  // namespace tanager::ui::qt_test

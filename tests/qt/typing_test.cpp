@@ -39,5 +39,36 @@ TEST(FitTyping, KeepsOnlyWhatFitsOfTheInsertedPart) {
   }
 }
 
+struct RuleCase {
+  const char* what;
+  QString before, typed;
+  int cursor;
+  QString text;
+  int cursor_after;
+  bool refused;
+};
+
+// As a game name takes them: no 小 (nor anything else outside the table), at most four characters.
+TEST(FitTyping, AcceptsOnlyWhatTheRuleTakesAndCountsCharacters) {
+  TypingRules rules;
+  rules.accepts = [](const QString& character) { return character != QString::fromUtf8("小"); };
+  rules.most_characters = 4;
+  const RuleCase cases[] = {
+      {"accepted", "", QString::fromUtf8("ヒカリ"), 3, QString::fromUtf8("ヒカリ"), 3, false},
+      {"refused alone leaves the text", "ab", QString::fromUtf8("a小b"), 2, "ab", 1, true},
+      {"refused over a selection leaves the selection", "abcd", QString::fromUtf8("a小d"), 2, "abcd", 1, true},
+      {"dropped from a paste", "", QString::fromUtf8("x小y"), 3, "xy", 2, true},
+      {"the count cuts, not the bytes", QString::fromUtf8("ヒカ"), QString::fromUtf8("ヒカリヒカ"), 5,
+       QString::fromUtf8("ヒカリヒ"), 4, false},
+      {"a surrogate pair is one character", "abc", QString::fromUtf8("abc😀"), 5, QString::fromUtf8("abc😀"), 5, false},
+  };
+  for (const RuleCase& c : cases) {
+    const TypedText fitted = fit_typing(c.before, c.typed, c.cursor, rules);
+    EXPECT_EQ(fitted.text, c.text) << c.what;
+    EXPECT_EQ(fitted.cursor, c.cursor_after) << c.what;
+    EXPECT_EQ(fitted.refused, c.refused) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tanager::ui

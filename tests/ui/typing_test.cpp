@@ -60,6 +60,7 @@ TEST_F(DialogTest, TypingOverATextThatCodeSetKeepsWhatCodePutThere) {
       {"nothing added in the middle", LIMITED, AH4, AH + "x" + AH + AH + AH, false, AH4},
       {"two characters replaced by one", LIMITED, AH4, AH + AH + "x", false, AH4},
       {"replaced by a text that fits", LIMITED, AH4, "xy", true, "xy"},
+      {"replaced whole by a longer text: cut to the limit", LIMITED, AH4, "vwxyz", true, "vwxy"},
       {"within reach of the limit again: cut to it", LIMITED, AH, AH + "xyz", true, AH + "xy"},
       {"letters code set survive a deletion", DIGITS, "12ab", "12a", true, "12a"},
       {"letters code set survive typed digits", DIGITS, "1ab", "1ab3x", true, "1ab3"},
@@ -75,6 +76,61 @@ TEST_F(DialogTest, TypingOverATextThatCodeSetKeepsWhatCodePutThere) {
     EXPECT_EQ(dialog.text(c.id), c.kept);
     EXPECT_EQ(handler.events.size(), c.accepted ? 1u : 0u);
   }
+}
+
+// A rule as a window that stores text in a code of its own gives it: letters, 啊 and line ends have a
+// place, "?" and 中 do not; at most four characters.
+CharacterRule four_of_a_code() {
+  CharacterRule rule;
+  rule.accepts = [](std::string_view c) { return c != "?" && c != "\xD6\xD0"; };
+  rule.most_characters = 4;
+  return rule;
+}
+
+struct RuleCase {
+  const char* what;
+  std::string code_text;
+  std::string typed;
+  bool accepted;
+  std::string kept;
+};
+
+TEST_F(DialogTest, ACharacterRuleKeepsOnlyAcceptedCharactersAndCountsCharactersNotBytes) {
+  const std::string ZHONG = "\xD6\xD0";  // 中
+  const RuleCase cases[] = {
+      {"accepted characters", "", "ab" + AH, true, "ab" + AH},
+      {"a refused character alone is refused whole", "ab", "ab" + ZHONG, false, "ab"},
+      {"refused characters among others are dropped", "", "a?b" + ZHONG + "c", true, "abc"},
+      {"four two-byte characters fit though they take eight bytes", "", AH + AH + AH + AH + AH, true, AH + AH + AH + AH},
+      {"a fifth character is cut", "", "abcde", true, "abcd"},
+      {"a line end counts as one character", "", "a\r\nbcd", true, "a\r\nbc"},
+      {"a text code set beyond the count takes nothing more", "abcde", "abcdef", false, "abcde"},
+      {"but may lose characters", "abcde", "abce", true, "abce"},
+      {"what code set stays, refused or not", "?" + ZHONG, "?" + ZHONG + "x", true, "?" + ZHONG + "x"},
+  };
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialog.set_character_rule(EDIT, four_of_a_code());
+    dialog.set_text(EDIT, c.code_text);
+    dialog.clear_touched(EDIT);
+    handler.events.clear();
+    EXPECT_EQ(dialog.user_type(EDIT, c.typed), c.accepted);
+    EXPECT_EQ(dialog.text(EDIT), c.kept);
+    EXPECT_EQ(handler.events.size(), c.accepted ? 1u : 0u);
+    EXPECT_EQ(dialog.touched(EDIT), c.accepted);
+  }
+}
+
+TEST_F(DialogTest, ARuleAndAByteLimitBindTogether) {
+  dialog.set_character_rule(LIMITED, four_of_a_code());
+  dialog.set_limit(LIMITED, 5);
+  EXPECT_TRUE(dialog.user_type(LIMITED, AH + AH + AH));
+  EXPECT_EQ(dialog.text(LIMITED), AH + AH);
+  EXPECT_TRUE(dialog.user_type(LIMITED, "abcdef"));
+  EXPECT_EQ(dialog.text(LIMITED), "abcd");
+  // Code may set any text, the rule notwithstanding.
+  dialog.set_text(LIMITED, "?????");
+  EXPECT_EQ(dialog.text(LIMITED), "?????");
 }
 
 TEST_F(DialogTest, TypingIsRefusedWhereAPersonCannotType) {

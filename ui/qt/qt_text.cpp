@@ -40,4 +40,6 @@ QString path_to_qt(const std::filesystem::path& path) {
 
 int gbk_size(const QString& text) { return static_cast<int>(from_qt(text).size()); }
 
+bool fits_gbk(const QString& text) { return utf8_fits_gbk(text.toStdString()); }
+
 }  // namespace tanager::ui

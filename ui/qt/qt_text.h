@@ -23,5 +23,7 @@ QString path_to_qt(const std::filesystem::path& path);
 
 // Bytes the text takes in GBK, as typing limits count them.
 int gbk_size(const QString& text);
+// Whether every character of the text has a GBK form, so that the system's text can hold it.
+bool fits_gbk(const QString& text);
 
 }  // namespace tanager::ui

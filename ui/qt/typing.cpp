@@ -29,6 +29,16 @@ bool is_digit(const QString& character) {
   return character.size() == 1 && character[0] >= u'0' && character[0] <= u'9';
 }
 
+int character_length(const QString& text, int at) {
+  return text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+}
+
+int character_count(const QString& text) {
+  int count = 0;
+  for (int at = 0; at < text.size(); at += character_length(text, at)) ++count;
+  return count;
+}
+
 int size_in_model(const QString& text, const TypingRules& rules) {
   return gbk_size(text) + (rules.two_byte_line_ends ? static_cast<int>(text.count(QLatin1Char('\n'))) : 0);
 }
@@ -49,19 +59,27 @@ TypedText fit_typing(const QString& before, const QString& typed, int cursor, co
   const QString inserted = typed.mid(prefix, typed_size - suffix - prefix);
 
   QString kept;
+  bool refused = false;
   int room = rules.limit > 0 ? rules.limit - size_in_model(head + tail, rules) : -1;
+  int places = rules.most_characters > 0 ? rules.most_characters - character_count(head + tail) : -1;
   for (int at = 0; at < inserted.size();) {
-    const int length = inserted[at].isHighSurrogate() && at + 1 < inserted.size() ? 2 : 1;
+    const int length = character_length(inserted, at);
     const QString character = inserted.mid(at, length);
     at += length;
     if (rules.digits_only && !is_digit(character)) continue;
+    if (rules.accepts && !rules.accepts(character)) {
+      refused = true;
+      continue;
+    }
+    if (rules.most_characters > 0 && places-- <= 0) break;
     if (rules.limit > 0) {
       room -= size_in_model(character, rules);
       if (room < 0) break;
     }
     kept += character;
   }
-  return {head + kept + tail, static_cast<int>(head.size() + kept.size())};
+  if (refused && kept.isEmpty()) return {before, static_cast<int>(head.size()), true};
+  return {head + kept + tail, static_cast<int>(head.size() + kept.size()), refused};
 }
 
 }  // namespace tanager::ui
