@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/qt/accessible_buttons.h"
 #include "ui/qt/control_views.h"
 #include "ui/qt/qt_text.h"
 
@@ -48,6 +49,7 @@ class PushButtonView : public ButtonViewOf<QPushButton> {
 class CheckBoxView : public ButtonViewOf<QCheckBox> {
  public:
   CheckBoxView(Dialog& dialog, const ControlSpec& spec, QWidget* parent) : ButtonViewOf(dialog, spec, parent) {
+    install_accessible_buttons();
     button_->setTristate((spec.styles & STYLE_THREE_STATE) != 0);
   }
 
@@ -62,6 +64,7 @@ class CheckBoxView : public ButtonViewOf<QCheckBox> {
 class RadioView : public ButtonViewOf<QRadioButton> {
  public:
   RadioView(Dialog& dialog, const ControlSpec& spec, QWidget* parent) : ButtonViewOf(dialog, spec, parent) {
+    install_accessible_buttons();
     // The model knows the groups of the template; Qt's grouping by parent widget would differ.
     button_->setAutoExclusive(false);
   }

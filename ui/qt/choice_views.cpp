@@ -1,5 +1,7 @@
 // Combo boxes and list boxes.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
@@ -43,16 +45,26 @@ class ComboBoxView : public ControlView {
       // The model alone decides the entries and the text: no completion, no entry added by Return.
       combo_->setCompleter(nullptr);
       combo_->setInsertPolicy(QComboBox::NoInsert);
-      route_typing(*combo_->lineEdit(), dialog, *this);
+      route_typing(*combo_->lineEdit(), dialog, *this, LineChanges::TypedOnly);
     }
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) {
-      this->dialog().user_pick(id(), index);
-      refresh();
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int index) { pick(index); });
+    // An entry chosen through the accessibility interface is selected in the list of the closed popup,
+    // which Qt's combo box itself does not follow; while the popup is open, its selection follows the
+    // pointer and only a click or Return picks.
+    QObject::connect(combo_->view()->selectionModel(), &QItemSelectionModel::selectionChanged, combo_, [this] {
+      const QModelIndexList chosen = combo_->view()->selectionModel()->selectedIndexes();
+      if (combo_->view()->isVisible() || chosen.isEmpty()) return;
+      if (chosen.first().row() != this->dialog().selected_entry(id())) pick(chosen.first().row());
     });
   }
   QWidget* widget() const override { return combo_; }
 
  protected:
+  void pick(int index) {
+    dialog().user_pick(id(), index);
+    refresh();
+  }
+
   void show_state(const ControlState& state) override {
     sync_entries(
         shown_, state.entries, [this](int at) { combo_->removeItem(at); },
@@ -75,9 +87,11 @@ class ListBoxView : public ControlView {
   ListBoxView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
       : ControlView(dialog, spec.id), list_(new QListWidget(parent)) {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
-      this->dialog().user_pick(id(), row);
-      refresh();
+    // The selection, not the current row: a screen reader selects a row without making it current.
+    QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
+      const QList<QListWidgetItem*> chosen = list_->selectedItems();
+      if (!chosen.isEmpty()) this->dialog().user_pick(id(), list_->row(chosen.first()));
+      refresh();  // a row cannot be unselected: the model keeps its selection
     });
   }
   QWidget* widget() const override { return list_; }

@@ -28,6 +28,9 @@ class ControlView {
   // The name the layout around the control gives it. Labels, group boxes and buttons are named by their
   // caption and take this name only while their caption is empty.
   virtual void set_accessible_name(const QString& name);
+  // For labels: `named` takes the label's caption as its name from now on, whenever code changes it, or
+  // `fallback` while the caption is empty. Other views give `named` the fallback.
+  virtual void name_after_caption(ControlView& named, const QString& fallback) { named.set_accessible_name(fallback); }
 
   // Shows the model's state of the control.
   void refresh() { refresh(dialog_.state(id_)); }

@@ -53,12 +53,18 @@ class Place {
   int next_ = 0;
 };
 
+// What the controls at one place of the layout are called: the caption of the label they belong to,
+// whatever code later makes it, or else the fallback (the caption of their group box, or the title).
+struct Name {
+  QString fallback;
+  ControlView* label = nullptr;
+};
+
 class LayoutBuilder {
  public:
   LayoutBuilder(Dialog& dialog, DialogViews& views) : dialog_(dialog), views_(views) {}
 
-  // name: what a control without a caption is called here, unless a label before it in its row says.
-  void add(const LayoutNode& node, QWidget* container, Place& place, const QString& name) {
+  void add(const LayoutNode& node, QWidget* container, Place& place, const Name& name) {
     switch (node.kind) {
       case LayoutNode::Kind::Control: place.add(add_view(node.control, container, name)->widget()); break;
       case LayoutNode::Kind::Row: {
@@ -88,8 +94,8 @@ class LayoutBuilder {
         auto* body = new QVBoxLayout(view->widget());
         Place inside(body);
         const QString caption = caption_of(node);
-        const QString& inner_name = caption.isEmpty() ? name : caption;
-        for (const LayoutNode& child : node.children) add(child, view->widget(), inside, inner_name);
+        const Name inner = caption.isEmpty() ? name : Name{caption};
+        for (const LayoutNode& child : node.children) add(child, view->widget(), inside, inner);
         break;
       }
       case LayoutNode::Kind::Stretch: place.add_stretch(); break;
@@ -106,13 +112,14 @@ class LayoutBuilder {
  private:
   // A page's controls are made in template order like all others, so Tab walks the page that shows in
   // reading order and the tab bar before it.
-  void add_page(const LayoutNode& node, QTabWidget& tabs, const QString& name) {
+  void add_page(const LayoutNode& node, QTabWidget& tabs, const Name& name) {
     if (node.kind != LayoutNode::Kind::Page) return;
     auto* sheet = new QWidget(&tabs);
     auto* body = new QVBoxLayout(sheet);
     Place inside(body);
     const QString caption = QString::fromUtf8(node.caption.c_str());
-    for (const LayoutNode& child : node.children) add(child, sheet, inside, caption.isEmpty() ? name : caption);
+    const Name inner = caption.isEmpty() ? name : Name{caption};
+    for (const LayoutNode& child : node.children) add(child, sheet, inside, inner);
     tabs.addTab(sheet, caption);
   }
 
@@ -124,28 +131,40 @@ class LayoutBuilder {
   // The children of a row (one line) or of a grid (lines of `length` cells). A line that starts with a
   // label reads "名字 [edit]": a label names the controls after it. One that starts with a control reads
   // "[2000] 年 [1] 月": each label is the suffix of the control just before it, and names that one.
-  void add_lines(const LayoutNode& node, QWidget* container, Place& inside, const QString& name, int length) {
+  void add_lines(const LayoutNode& node, QWidget* container, Place& inside, const Name& name, int length) {
     const std::vector<LayoutNode>& children = node.children;
-    QString label_before;
+    ControlView* label_before = nullptr;
     bool suffixes = false;
+    std::size_t before_suffix = views_.all.size();  // the views of the control a suffix label names
     for (std::size_t i = 0; i < children.size(); ++i) {
       if (i % length == 0) {
-        label_before.clear();
+        label_before = nullptr;
         suffixes = !is_label(children[i]);
       }
-      QString own = label_before;
-      if (suffixes) {
-        const bool label_after = (i + 1) % length != 0 && i + 1 < children.size() && is_label(children[i + 1]);
-        own = label_after ? caption_of(children[i + 1]) : QString();
+      const std::size_t first_view = views_.all.size();
+      add(children[i], container, inside, label_before ? Name{name.fallback, label_before} : name);
+      if (!is_label(children[i])) {
+        before_suffix = first_view;
+        continue;
       }
-      add(children[i], container, inside, own.isEmpty() ? name : own);
-      if (is_label(children[i])) label_before = caption_of(children[i]);
+      ControlView* label = views_.all.back().get();
+      if (!suffixes) {
+        label_before = label;
+      } else if (i % length != 0 && !is_label(children[i - 1])) {
+        for (std::size_t named = before_suffix; named < first_view; ++named) {
+          label->name_after_caption(*views_.all[named], name.fallback);
+        }
+      }
     }
   }
 
-  ControlView* add_view(const ControlSpec& spec, QWidget* container, const QString& name) {
+  ControlView* add_view(const ControlSpec& spec, QWidget* container, const Name& name) {
     std::unique_ptr<ControlView> view = make_control_view(dialog_, spec, container);
-    view->set_accessible_name(name);
+    if (name.label) {
+      name.label->name_after_caption(*view, name.fallback);
+    } else {
+      view->set_accessible_name(name.fallback);
+    }
     // The model addresses the first control of a repeated id; the others keep their template state.
     if (views_.by_id.emplace(spec.id, view.get()).second) {
       view->refresh();
@@ -176,7 +195,7 @@ DialogViews build_dialog_layout(Dialog& dialog, QWidget& window) {
   LayoutBuilder builder(dialog, views);
   auto* root = new QVBoxLayout(&window);
   Place place(root);
-  builder.add(dialog.dialog_template().layout, &window, place, to_qt(dialog.title()));
+  builder.add(dialog.dialog_template().layout, &window, place, Name{to_qt(dialog.title())});
   return views;
 }
 

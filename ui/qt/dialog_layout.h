@@ -18,8 +18,8 @@ struct DialogViews {
 
 // Fills window with the dialog's controls, each showing the model's state. Every view gets an accessible
 // name: its caption, or for controls without one the caption of the label it belongs to in its row (the
-// one before it, or its suffix when the row starts with a control), else of its group box, else the
-// dialog's title.
+// one before it, or its suffix when the row starts with a control; the name follows whatever caption code
+// gives the label, and the label is its buddy), else of its group box, else the dialog's title.
 DialogViews build_dialog_layout(Dialog& dialog, QWidget& window);
 
 }  // namespace tanager::ui

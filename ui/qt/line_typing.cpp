@@ -41,8 +41,8 @@ void show_hint_of(QWidget& edit, const Dialog& dialog, int id, const TypedText& 
 
 }  // namespace
 
-void route_typing(QLineEdit& line, Dialog& dialog, ControlView& view) {
-  QObject::connect(&line, &QLineEdit::textEdited, &line, [&line, &dialog, &view](const QString& text) {
+void route_typing(QLineEdit& line, Dialog& dialog, ControlView& view, LineChanges changes) {
+  auto typed = [&line, &dialog, &view](const QString& text) {
     const int id = view.id();
     const QString before = to_qt(dialog.state(id).text);
     const TypedText fitted = fit_to_control(dialog, id, before, text, line.cursorPosition());
@@ -50,7 +50,12 @@ void route_typing(QLineEdit& line, Dialog& dialog, ControlView& view) {
     view.refresh();
     line.setCursorPosition(std::min(fitted.cursor, static_cast<int>(line.text().size())));
     show_hint_of(line, dialog, id, fitted);
-  });
+  };
+  if (changes == LineChanges::Any) {
+    QObject::connect(&line, &QLineEdit::textChanged, &line, typed);
+  } else {
+    QObject::connect(&line, &QLineEdit::textEdited, &line, typed);
+  }
 }
 
 // A plain text edit tells no typing from setting; the view sets its text with signals blocked, so every

@@ -13,7 +13,13 @@ namespace tanager::ui {
 class ControlView;
 class Dialog;
 
-void route_typing(QLineEdit& line, Dialog& dialog, ControlView& view);
+// Which changes of a line edit are the person's. The view sets the text with the widget's signals
+// blocked, so every other change is: typing, pasting, undoing, and a text set through the accessibility
+// interface, as a screen reader or an automation tool sets it. The edit field of a combo box also takes
+// the text of an entry the person picks, which is a pick and no typing: there only typing counts.
+enum class LineChanges { Any, TypedOnly };
+
+void route_typing(QLineEdit& line, Dialog& dialog, ControlView& view, LineChanges changes = LineChanges::Any);
 void route_typing(QPlainTextEdit& text, Dialog& dialog, ControlView& view);
 
 }  // namespace tanager::ui

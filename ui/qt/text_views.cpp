@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <algorithm>
+#include <vector>
 
 #include "ui/qt/control_views.h"
 #include "ui/qt/line_typing.h"
@@ -46,6 +47,13 @@ class LabelView : public ControlView {
   }
   QWidget* widget() const override { return label_; }
 
+  // The first control the label names is its buddy, which assistive technology reports as labelled by it.
+  void name_after_caption(ControlView& named, const QString& fallback) override {
+    named_.push_back({&named, fallback});
+    if (!label_->buddy()) label_->setBuddy(named.focus_widget());
+    rename(named_.back(), label_->text());
+  }
+
  protected:
   bool named_by_caption() const override { return true; }
   // Any change of the control draws it again, so its colour is asked again.
@@ -54,10 +62,20 @@ class LabelView : public ControlView {
     label_->setText(text);
     label_->setAccessibleName(name_for_caption(text));
     label_->update();
+    for (const Named& named : named_) rename(named, text);
   }
 
  private:
+  struct Named {
+    ControlView* view;
+    QString fallback;
+  };
+  static void rename(const Named& named, const QString& caption) {
+    named.view->set_accessible_name(caption.isEmpty() ? named.fallback : caption);
+  }
+
   ColouredLabel* label_;
+  std::vector<Named> named_;
 };
 
 class GroupView : public ControlView {
