@@ -163,7 +163,12 @@ const ui::DialogTemplate& main_window_template() {
                    column({start_time(), play_time(), pokedex(), position(), repel(), stretch()}),
                    column({bag(), underground(), stretch()}),
                    column({party(), editors(), stretch()})}),
-              label(id::CREDIT, "")})};
+              label(id::CREDIT, "")}),
+      {{"Ctrl+O", id::OPEN},
+       {"Ctrl+S", id::SAVE},
+       {"Ctrl+Shift+S", id::SAVE_AS},
+       {"F5", id::RELOAD},
+       {"Ctrl+Q", ui::CLOSE_WINDOW}}};
   return main_window;
 }
 

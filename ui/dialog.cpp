@@ -156,6 +156,7 @@ void Dialog::changed(int id) {
 }
 
 std::vector<int> Dialog::radio_group(int id) const {
+  control_of_kind(id, {ControlKind::Radio});
   auto self = std::find_if(controls_.begin(), controls_.end(), [id](const ControlState& s) { return s.spec.id == id; });
   auto starts_group = [](const ControlState& s) { return (s.spec.styles & STYLE_GROUP_START) != 0; };
   auto first = controls_.begin();
@@ -555,6 +556,15 @@ void Dialog::user_escape() {
 
 void Dialog::user_drop_files(const std::vector<std::filesystem::path>& paths) {
   if (!ended_ && accept_files_) handler_.on_files_dropped(*this, paths);
+}
+
+bool Dialog::user_shortcut(const std::string& keys) {
+  const std::vector<Shortcut>& shortcuts = template_.shortcuts;
+  auto found = std::find_if(shortcuts.begin(), shortcuts.end(), [&keys](const Shortcut& s) { return s.keys == keys; });
+  if (found == shortcuts.end() || ended_) return false;
+  if (found->id != CLOSE_WINDOW) return user_click(found->id);
+  user_close();
+  return true;
 }
 
 std::optional<Colour> Dialog::label_colour(int id) {

@@ -222,6 +222,9 @@ class Dialog {
   void user_close();
   void user_escape();
   void user_drop_files(const std::vector<std::filesystem::path>& paths);
+  // A key combination of the template's shortcuts: the click or close request it stands for. False for
+  // keys the template has no shortcut for, or when its control would not take the click.
+  bool user_shortcut(const std::string& keys);
 
   // The colour the handler gives a label now, for views.
   std::optional<Colour> label_colour(int id);
@@ -229,6 +232,9 @@ class Dialog {
   // For views: the state of a control, and the one observer.
   const ControlState& state(int id) const;
   bool has_control(int id) const;
+  // The radios of the group of a radio, in template order: from the last control at or before it that
+  // starts a group to the next one that does.
+  std::vector<int> radio_group(int id) const;
   void set_observer(DialogObserver* observer) { observer_ = observer; }
 
  private:
@@ -237,7 +243,6 @@ class Dialog {
   const ControlState& control_of_kind(int id, std::initializer_list<ControlKind> kinds) const;
   bool takes_input(const ControlState& state) const;
   void changed(int id);
-  std::vector<int> radio_group(int id) const;
 
   const DialogTemplate& template_;
   Dialog* owner_;

@@ -57,10 +57,21 @@ struct LayoutNode {
   std::vector<LayoutNode> children;
 };
 
+// A key combination of a window and what it does: it clicks the control `id` as the person would, or,
+// for CLOSE_WINDOW, asks the window to close as its close box does. Keys are written as menus show them:
+// "Ctrl+O", "Ctrl+Shift+S", "F5".
+inline constexpr int CLOSE_WINDOW = -1;
+
+struct Shortcut {
+  std::string keys;
+  int id = CLOSE_WINDOW;
+};
+
 struct DialogTemplate {
   int number = 0;
   std::string caption;  // UTF-8
   LayoutNode layout;
+  std::vector<Shortcut> shortcuts = {};
 };
 
 // Layout builders, so templates read as a tree.

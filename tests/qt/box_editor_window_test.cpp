@@ -94,9 +94,9 @@ TEST(BoxEditorWindow, FitsTheScreenShowsEveryLabelWholeAndTabsInReadingOrder) {
     std::vector<int> expected{WALLPAPER};
     for (const BoxRow& row : BOX_ROWS)
       expected.insert(expected.end(), {row.export_button, row.import_button, row.edit_button});
-    // The up-down's two arrows are a stop each.
-    expected.insert(expected.end(), {EXPORT_BOX, IMPORT_BOX, CLEAR_BOX, ui::ID_OK, ui::ID_CANCEL, NUMBER, NUMBER_ARROWS,
-                                     NUMBER_ARROWS, NAME});
+    // The up-down is one stop, its up arrow.
+    expected.insert(expected.end(),
+                    {EXPORT_BOX, IMPORT_BOX, CLEAR_BOX, ui::ID_OK, ui::ID_CANCEL, NUMBER, NUMBER_ARROWS, NAME});
     EXPECT_EQ(tab_round(), expected);
     window->close();
   });

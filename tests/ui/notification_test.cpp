@@ -92,6 +92,30 @@ TEST(RadioGroup, RadiosBeforeTheFirstGroupStartFormOneGroup) {
   EXPECT_EQ(dialog.check(4), CHECK_CHECKED);
 }
 
+// The group of a radio, as the views ask for it: radios only, bounded by the controls that start a group.
+TEST_F(DialogTest, ARadiosGroupIsTheRadiosBetweenTwoGroupStarts) {
+  EXPECT_EQ(dialog.radio_group(RADIO_B), (std::vector<int>{RADIO_A, RADIO_B, RADIO_C}));
+  EXPECT_EQ(dialog.radio_group(RADIO_E), (std::vector<int>{RADIO_D, RADIO_E}));
+  EXPECT_THROW(dialog.radio_group(CHECK), std::invalid_argument);
+}
+
+// A shortcut is the click it stands for, marks and all, or the window's close request.
+TEST(Shortcuts, AShortcutClicksItsButtonOrAsksTheWindowToClose) {
+  const DialogTemplate dialog_template{
+      1, "", row({button(10, "a"), button(11, "b", STYLE_DISABLED)}), {{"Ctrl+O", 10}, {"F5", 11}, {"Ctrl+Q", CLOSE_WINDOW}}};
+  testkit::ScriptedShell shell;
+  RecordingHandler handler;
+  Dialog dialog(dialog_template, nullptr, shell, handler);
+  EXPECT_TRUE(dialog.user_shortcut("Ctrl+O"));
+  EXPECT_TRUE(dialog.touched(10));
+  EXPECT_FALSE(dialog.user_shortcut("F5"));  // its button is disabled
+  EXPECT_FALSE(dialog.user_shortcut("Ctrl+S"));
+  EXPECT_EQ(handler.events, Events{"command 10 Clicked"});
+  handler.events.clear();
+  EXPECT_TRUE(dialog.user_shortcut("Ctrl+Q"));
+  EXPECT_EQ(handler.events, Events{"command 2 Clicked"});  // the default close request presses Cancel
+}
+
 TEST_F(DialogTest, PickNotifiesWithTheNewSelectionInPlaceButCodeSelectionIsSilent) {
   for (const char* name : {"a", "b", "c"}) dialog.add_entry(COMBO, name);
   dialog.select_entry(COMBO, 0);

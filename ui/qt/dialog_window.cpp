@@ -2,13 +2,17 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QUrl>
 #include <string>
 #include <vector>
 
 #include "ui/qt/qt_text.h"
+#include "ui/qt/radio_groups.h"
 
 namespace tanager::ui {
 
@@ -32,6 +36,8 @@ DialogWindow::DialogWindow(Dialog& model, QWidget* parent) : QDialog(parent), mo
   if (!parent) setWindowFlag(Qt::WindowMinimizeButtonHint);
   title_changed();
   views_ = build_dialog_layout(model, *this);
+  update_all_radio_tab_stops(model_, views_);
+  add_shortcuts();
   // Files are caught before any child (an edit would take a dropped path as text) while the model
   // accepts them.
   setAcceptDrops(true);
@@ -47,7 +53,23 @@ void DialogWindow::deliver(int message, intptr_t value) {
 }
 
 void DialogWindow::control_changed(int id) {
-  if (auto found = views_.by_id.find(id); found != views_.by_id.end()) found->second->refresh();
+  auto found = views_.by_id.find(id);
+  if (found == views_.by_id.end()) return;
+  found->second->refresh();
+  if (model_.state(id).spec.kind == ControlKind::Radio) update_radio_tab_stop(model_, views_, id);
+}
+
+// A shortcut of a button tells its keys in the button's tool tip, so they can be found.
+void DialogWindow::add_shortcuts() {
+  for (const Shortcut& shortcut : model_.dialog_template().shortcuts) {
+    const QKeySequence keys(QString::fromStdString(shortcut.keys));
+    auto* action = new QShortcut(keys, this);
+    const std::string typed = shortcut.keys;
+    QObject::connect(action, &QShortcut::activated, this, [this, typed] { model_.user_shortcut(typed); });
+    if (auto found = views_.by_id.find(shortcut.id); found != views_.by_id.end()) {
+      found->second->widget()->setToolTip(keys.toString(QKeySequence::NativeText));
+    }
+  }
 }
 
 void DialogWindow::title_changed() { setWindowTitle(to_qt(model_.title()) + path_to_qt(model_.title_path())); }
@@ -80,6 +102,11 @@ void DialogWindow::reject() { model_.user_escape(); }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && move_in_radio_group(model_, views_, watched, key->key())) return true;
+  }
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
     return QDialog::eventFilter(watched, event);
   }

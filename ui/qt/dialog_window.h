@@ -1,6 +1,6 @@
 // The window of one running dialog: a QDialog built from its template that shows the model and hands
-// what the person does to it. Closing the window or pressing Escape asks the model; the window closes when
-// the model ends.
+// what the person does to it, the template's shortcuts included. Closing the window or pressing Escape asks
+// the model; the window closes when the model ends.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +31,8 @@ class DialogWindow : public QDialog, public DialogObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void add_shortcuts();
+
   Dialog& model_;
   DialogViews views_;
 };

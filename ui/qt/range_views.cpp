@@ -1,16 +1,37 @@
 // Up-down arrows and progress bars.
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QSizePolicy>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "ui/qt/control_views.h"
 
 namespace tanager::ui {
 
 namespace {
+
+// An arrow of an up-down; the up arrow is the control's one stop of the Tab order, and the arrow keys
+// move the position while it has the focus.
+class ArrowButton : public QToolButton {
+ public:
+  ArrowButton(QWidget* parent, std::function<void(int)> move) : QToolButton(parent), move_(std::move(move)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+      move_(event->key() == Qt::Key_Up ? +1 : -1);
+    } else {
+      QToolButton::keyPressEvent(event);
+    }
+  }
+
+ private:
+  std::function<void(int)> move_;
+};
 
 // Two small arrows; the position itself shows in the buddy edit, which the model keeps in step.
 class UpDownView : public ControlView {
@@ -40,7 +61,8 @@ class UpDownView : public ControlView {
 
  private:
   QToolButton* arrow(Qt::ArrowType type, const QString& name, int delta) {
-    auto* button = new QToolButton(arrows_);
+    auto* button = new ArrowButton(arrows_, [this](int step) { move(step); });
+    if (delta < 0) button->setFocusPolicy(Qt::NoFocus);
     button->setArrowType(type);
     button->setAutoRepeat(true);
     button->setObjectName(QStringLiteral("id%1-%2").arg(id()).arg(name));
@@ -48,11 +70,13 @@ class UpDownView : public ControlView {
     button->setAccessibleDescription(QStringLiteral("id %1").arg(id()));
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     button->setFixedWidth(button->fontMetrics().height() + 2);
-    QObject::connect(button, &QToolButton::clicked, button, [this, delta] {
-      dialog().user_move_updown(id(), delta);
-      refresh();
-    });
+    QObject::connect(button, &QToolButton::clicked, button, [this, delta] { move(delta); });
     return button;
+  }
+
+  void move(int delta) {
+    dialog().user_move_updown(id(), delta);
+    refresh();
   }
 
   QWidget* arrows_;

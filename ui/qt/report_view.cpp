@@ -20,6 +20,8 @@ class ReportTable : public QTableWidget {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop of the Tab order, as the platform's list view: arrows move inside, Tab leaves it.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
     // Rows as tight as the platform's report view draws them, not Qt's roomier default.
