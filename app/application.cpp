@@ -10,8 +10,8 @@ Application::Application(ui::Shell& shell, uint32_t random_seed) : shell_(shell)
   image_.backups = &backups_;
 }
 
-int Application::run() {
-  MainWindow window(*this);
+int Application::run(const std::filesystem::path& start_file) {
+  MainWindow window(*this, start_file);
   return shell_.run_modal(main_window_template(), nullptr, window);
 }
 

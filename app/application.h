@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "link/cartridge_link.h"
@@ -29,8 +30,9 @@ class Application : public ErrorSink {
   ui::Dialog* main_window() const { return main_window_; }
   void set_main_window(ui::Dialog* window) { main_window_ = window; }
 
-  // Runs the main window modally with no owner; returns its result when it closes.
-  int run();
+  // Runs the main window modally with no owner; returns its result when it closes. A start file (the
+  // command line's) is opened as soon as the window shows, over its blank image.
+  int run(const std::filesystem::path& start_file = {});
 
   void show_error(const std::string& gbk_text) override;
 

@@ -34,6 +34,10 @@ namespace id = main_ids;
 constexpr int PARTY_LABEL_IDS[] = {id::PARTY_LABELS[0], id::PARTY_LABELS[1], id::PARTY_LABELS[2],
                                    id::PARTY_LABELS[3], id::PARTY_LABELS[4], id::PARTY_LABELS[5], -1};
 
+// Posted to itself on opening, so the start file is read once the window shows and its failure shows
+// over the blank image.
+constexpr int OPEN_START_FILE = 1;
+
 constexpr const char* CREDIT_LINE = "TANAGER for Platinum：口袋妖怪白金版存档编辑器，读取、修改并保存游戏存档";
 
 // The underground lists, each edited by the item-list editor like a bag pocket.
@@ -72,10 +76,11 @@ int party_index(const int (&row)[id::PARTY_PLACES], int control) {
 
 }  // namespace
 
-MainWindow::MainWindow(Application& app)
+MainWindow::MainWindow(Application& app, std::filesystem::path start_file)
     : app_(app),
       party_labels_{PARTY_FIRST, MONSTER_PARTY_SIZE, PARTY_STRIDE, PARTY_LABEL_IDS, party_colours_},
-      form_(party_labels_, app) {}
+      form_(party_labels_, app),
+      start_file_(std::move(start_file)) {}
 
 MainWindow::~MainWindow() {
   // Message boxes after the window has gone have no owner, and the image no longer has a form.
@@ -99,6 +104,7 @@ void MainWindow::on_init(ui::Dialog& dialog) {
     app_.image().hooks = &form_;
     image_new_blank(app_.image());
     dialog.focus(id::OPEN);
+    if (!start_file_.empty()) dialog.post(OPEN_START_FILE, 0);
   });
 }
 
@@ -198,6 +204,10 @@ std::optional<ui::Colour> MainWindow::on_label_colour(ui::Dialog&, int id) {
 void MainWindow::on_files_dropped(ui::Dialog& dialog, const std::vector<std::filesystem::path>& paths) {
   if (paths.empty()) return;
   handle([&] { load_save_file(app_.shell(), &dialog, app_.image(), paths.front()); });
+}
+
+void MainWindow::on_posted(ui::Dialog& dialog, int message, intptr_t) {
+  if (message == OPEN_START_FILE) handle([&] { load_save_file(app_.shell(), &dialog, app_.image(), start_file_); });
 }
 
 }  // namespace tanager

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ namespace tanager {
 
 class MainWindow : public ui::DialogHandler {
  public:
-  explicit MainWindow(Application& app);
+  // A start file, when given, is opened once the window runs.
+  explicit MainWindow(Application& app, std::filesystem::path start_file = {});
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -30,6 +32,7 @@ class MainWindow : public ui::DialogHandler {
   void on_escape(ui::Dialog&) override {}
   std::optional<ui::Colour> on_label_colour(ui::Dialog& dialog, int id) override;
   void on_files_dropped(ui::Dialog& dialog, const std::vector<std::filesystem::path>& paths) override;
+  void on_posted(ui::Dialog& dialog, int message, intptr_t value) override;
 
  private:
   void run_command(ui::Dialog& dialog, int id, ui::Notification notification);
@@ -52,6 +55,7 @@ class MainWindow : public ui::DialogHandler {
   SlotLabelDescriptor party_labels_;
   TrainerForm form_;
   int events_handled_ = 0;  // nesting depth of the events being handled
+  std::filesystem::path start_file_;
 };
 
 }  // namespace tanager

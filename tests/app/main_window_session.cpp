@@ -10,7 +10,7 @@ namespace tanager::testkit {
 
 MainWindowSession::MainWindowSession() { crc16_init(); }
 
-int MainWindowSession::run(const std::function<void(ui::Dialog&)>& script) {
+int MainWindowSession::run(const std::function<void(ui::Dialog&)>& script, const std::filesystem::path& start_file) {
   shell.queue(main_ids::TEMPLATE, [this, &script](ui::Dialog& window) {
     script(window);
     if (window.ended()) return;
@@ -22,7 +22,7 @@ int MainWindowSession::run(const std::function<void(ui::Dialog&)>& script) {
     }
     window.user_close();
   });
-  const int result = app.run();
+  const int result = app.run(start_file);
   shell.expect_no_pending();
   return result;
 }

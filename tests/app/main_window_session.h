@@ -21,10 +21,10 @@ class MainWindowSession : public ::testing::Test {
  protected:
   MainWindowSession();
 
-  // Runs the main window; the script acts in it, and the window is closed afterwards unless the script
-  // closed it (dropping what the script left unsaved, so the closing asks nothing). Returns the window's
-  // result.
-  int run(const std::function<void(ui::Dialog&)>& script);
+  // Runs the main window, with the start file of the command line if one is given; the script acts in
+  // it, and the window is closed afterwards unless the script closed it (dropping what the script left
+  // unsaved, so the closing asks nothing). Returns the window's result.
+  int run(const std::function<void(ui::Dialog&)>& script, const std::filesystem::path& start_file = {});
 
   // Writes the builder's bytes to a file of the folder (names in UTF-8); returns its path.
   std::filesystem::path write_file(const std::string& name, const ImageBuilder& image) const;

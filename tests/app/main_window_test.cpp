@@ -137,6 +137,31 @@ TEST_F(MainWindowTest, AFailedOpenKeepsTheImageOnShow) {
   });
 }
 
+// `tanager FILE`: the file opens before the person can act, as if dropped; one that fails reports as an
+// open does, over the blank image.
+TEST_F(MainWindowTest, TheStartFileOfTheCommandLineOpensBeforeThePersonActs) {
+  const std::filesystem::path path = write_file("start.sav", image_with_trainer_id(4242));
+  run(
+      [&](ui::Dialog& window) {
+        expect_title(window, path);
+        EXPECT_EQ(window.text(id::TRAINER_ID), "4242");
+        EXPECT_EQ(app.image().path, path);
+      },
+      path);
+  EXPECT_TRUE(shell.messages().empty());
+
+  run(
+      [&](ui::Dialog& window) {
+        expect_title(window, {});
+        EXPECT_TRUE(app.image().present);
+        EXPECT_TRUE(app.image().path.empty());
+      },
+      path_of("missing.sav"));
+  ASSERT_EQ(shell.messages().size(), 1u);
+  EXPECT_EQ(shell.messages()[0].text, gbk(MESSAGE_CANNOT_OPEN) + "\n" + gbk_display_path(path_of("missing.sav")));
+  EXPECT_EQ(shell.messages()[0].owner_template, id::TEMPLATE);
+}
+
 // A file another program replaced is read again as it is now; the edits are dropped once the person
 // said so.
 TEST_F(MainWindowTest, ReloadReadsTheFileAgainAndDropsUnsavedEditsWhenTold) {

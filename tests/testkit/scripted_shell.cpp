@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "base/gbk.h"
 
@@ -37,6 +38,26 @@ class ScriptedShell::RunningDialog {
  private:
   ScriptedShell& shell_;
   ui::Dialog& dialog_;
+};
+
+// Marks the messages a dialog posts while its on_init runs, even when it throws; a dialog may open another
+// while it initialises.
+class ScriptedShell::Initialising {
+ public:
+  explicit Initialising(ScriptedShell& shell) : shell_(shell) {
+    const std::lock_guard lock(shell_.posted_mutex_);
+    outer_ = std::exchange(shell_.initialising_, true);
+  }
+  ~Initialising() {
+    const std::lock_guard lock(shell_.posted_mutex_);
+    shell_.initialising_ = outer_;
+  }
+  Initialising(const Initialising&) = delete;
+  Initialising& operator=(const Initialising&) = delete;
+
+ private:
+  ScriptedShell& shell_;
+  bool outer_ = false;
 };
 
 void ScriptedShell::queue(int template_number, Script script) {
@@ -76,7 +97,11 @@ int ScriptedShell::run_modal(const ui::DialogTemplate& dialog_template, ui::Dial
   ui::Dialog dialog(dialog_template, owner, *this, handler);
   {
     const RunningDialog running(*this, dialog);
-    handler.on_init(dialog);
+    {
+      const Initialising initialising(*this);
+      handler.on_init(dialog);
+    }
+    deliver_posted_while_initialising(dialog);
     if (!dialog.ended()) {
       auto& scripts = scripts_[dialog_template.number];
       if (scripts.empty()) {
@@ -94,6 +119,20 @@ int ScriptedShell::run_modal(const ui::DialogTemplate& dialog_template, ui::Dial
     }
   }
   return dialog.result();
+}
+
+void ScriptedShell::deliver_posted_while_initialising(ui::Dialog& dialog) {
+  while (!dialog.ended()) {
+    std::optional<Posted> posted;
+    {
+      const std::lock_guard lock(posted_mutex_);
+      auto found = std::find_if(posted_.begin(), posted_.end(), [](const Posted& p) { return p.while_initialising; });
+      if (found == posted_.end()) return;
+      posted = *found;
+      posted_.erase(found);
+    }
+    posted->target->handler().on_posted(*posted->target, posted->message, posted->value);
+  }
 }
 
 // As the platform's modal loop does, messages reach every dialog of the nested runs, not only the
@@ -180,7 +219,7 @@ void ScriptedShell::post(ui::Dialog& target, int message, intptr_t value) {
   {
     const std::lock_guard lock(posted_mutex_);
     if (std::find(running_.begin(), running_.end(), &target) == running_.end()) return;
-    posted_.push_back(Posted{&target, message, value});
+    posted_.push_back(Posted{&target, message, value, initialising_ && std::this_thread::get_id() == ui_thread_});
   }
   posted_signal_.notify_one();
 }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/shell.h"
@@ -42,8 +43,10 @@ class ScriptedShell : public ui::Shell {
  public:
   using Script = std::function<void(ui::Dialog&)>;
 
-  // The next modal run of this template runs the script once the dialog is initialised (a dialog that
-  // ends during its initialisation takes none).
+  // The next modal run of this template runs the script once the dialog is initialised and has taken
+  // the messages it posted itself while it initialised, as the platform's loop takes them before any
+  // input of the person (a dialog that ends by then takes none). Messages of other threads wait for the
+  // script.
   void queue(int template_number, Script script);
   // Answers of the next open dialogs: the chosen files, or cancel.
   void queue_open(std::vector<std::filesystem::path> paths);
@@ -87,11 +90,15 @@ class ScriptedShell : public ui::Shell {
     ui::Dialog* target;
     int message;
     intptr_t value;
+    bool while_initialising = false;  // posted on this thread by a dialog's on_init
   };
 
   class RunningDialog;
+  class Initialising;
 
   void deliver_until_ended(ui::Dialog& dialog);
+  // Delivers the messages posted while initialising, until the dialog ends.
+  void deliver_posted_while_initialising(ui::Dialog& dialog);
 
   std::map<int, std::deque<Script>> scripts_;
   std::deque<std::optional<std::vector<std::filesystem::path>>> open_answers_;
@@ -113,6 +120,8 @@ class ScriptedShell : public ui::Shell {
   std::condition_variable posted_signal_;
   std::deque<Posted> posted_;
   std::vector<ui::Dialog*> running_;  // the dialogs of the nested modal runs, outermost first
+  std::thread::id ui_thread_ = std::this_thread::get_id();
+  bool initialising_ = false;  // a dialog's on_init runs
 };
 
 }  // namespace tanager::testkit

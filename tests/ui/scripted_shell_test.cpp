@@ -114,6 +114,30 @@ TEST(ScriptedShell, MessagesPostedFromAnotherThreadAreDeliveredInOrderUntilTheDi
   shell.expect_no_pending();
 }
 
+// A dialog that posts to itself while it initialises (to open a file once it shows, say) has the message
+// before the script acts; a message of another thread waits for the script.
+TEST(ScriptedShell, MessagesADialogPostsItselfWhileInitialisingArriveBeforeTheScript) {
+  struct Posting : RecordingHandler {
+    std::thread worker;
+    void on_init(Dialog& dialog) override {
+      dialog.post(MSG_PROGRESS, 1);
+      worker = std::thread([&dialog] { dialog.post(MSG_FINISHED, 0); });
+      worker.join();
+    }
+    void on_posted(Dialog& dialog, int message, intptr_t value) override {
+      RecordingHandler::on_posted(dialog, message, value);
+      if (message == MSG_FINISHED) dialog.end(ID_OK);
+    }
+  } posting;
+  ScriptedShell shell;
+  std::vector<std::string> seen_by_script;
+  shell.queue(INNER, [&](Dialog&) { seen_by_script = posting.events; });
+  EXPECT_EQ(shell.run_modal(inner_template(), nullptr, posting), ID_OK);
+  EXPECT_EQ(seen_by_script, std::vector<std::string>{"posted " + std::to_string(MSG_PROGRESS) + " 1"});
+  EXPECT_EQ(posting.events.size(), 2u);
+  shell.expect_no_pending();
+}
+
 // As in the platform's modal loop, a message for the owner arrives while the dialog it opened runs.
 TEST(ScriptedShell, MessagesReachOwnersWhileTheirChildRuns) {
   std::vector<std::string> log;
