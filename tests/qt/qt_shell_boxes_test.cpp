@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,10 +90,14 @@ TEST(QtMessageBox, TheUnsavedChangesQuestionHasSaveDoNotSaveAndCancel) {
   }
 }
 
+// Each pattern shows once: Qt names the patterns it matches, so the description's own list goes.
 TEST(QtFileDialog, FilterShowsTheDescriptionAndMatchesThePatterns) {
   EXPECT_EQ(qt_filter({gbk("口袋白金存档  (*.sav,*.dat,*.0,*.nsd)"), "*.sav;*.dat;*.0;*.nsd"}),
-            QString::fromUtf8("口袋白金存档  (*.sav,*.dat,*.0,*.nsd) (*.sav *.dat *.0 *.nsd)"));
+            QString::fromUtf8("口袋白金存档 (*.sav *.dat *.0 *.nsd)"));
   EXPECT_EQ(qt_filter({gbk("精灵文件"), "*.pkm"}), QString::fromUtf8("精灵文件 (*.pkm)"));
+  EXPECT_EQ(qt_filter({gbk("精灵文件 (盒子)"), "*.pkm"}), QString::fromUtf8("精灵文件 (盒子) (*.pkm)"));
+  // The platform's every file, names without a dot included.
+  EXPECT_EQ(qt_filter({gbk("所有文件      (*.*)"), "*.*"}), QString::fromUtf8("所有文件 (*)"));
 }
 
 class QtFileDialogs : public testing::Test {
@@ -115,14 +122,38 @@ TEST_F(QtFileDialogs, OpenShowsTitleAndFiltersAndReturnsTheChosenFileInGbk) {
     auto* dialog = qobject_cast<QFileDialog*>(&shown);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("读取存档"));
-    // Qt's own dialog shows runs of blanks as one.
-    EXPECT_EQ(dialog->nameFilters(), (QStringList{QString::fromUtf8("口袋白金存档 (*.sav,*.dat) (*.sav *.dat)"),
-                                                  QString::fromUtf8("所有文件 (*.*) (*.*)")}));
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{QString::fromUtf8("口袋白金存档 (*.sav *.dat)"),
+                                                  QString::fromUtf8("所有文件 (*)")}));
     EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().first());
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
     choose(*dialog, path("存档.sav"));
   });
   EXPECT_EQ(shell_.open_files(nullptr, options_), std::vector<std::filesystem::path>{file("存档.sav")});
+}
+
+// Qt's own dialog kept the column widths it restored from its last use, which cut the dates of its list;
+// once it has read a folder, every column shows whole.
+TEST_F(QtFileDialogs, OpensWithRoomForItsColumns) {
+  on_next_modal([this](QWidget& shown) {
+    auto* dialog = qobject_cast<QFileDialog*>(&shown);
+    ASSERT_NE(dialog, nullptr);
+    auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(files, nullptr);
+    dialog->setViewMode(QFileDialog::Detail);
+    for (int column = 1; column < files->header()->count(); ++column) files->setColumnWidth(column, 8);
+    dialog->setDirectory(path(""));
+    const QAbstractItemView* view = files;  // whose size hints are open
+    const auto fits = [files, view] {
+      for (int column = 1; column < files->header()->count(); ++column) {
+        if (files->columnWidth(column) < view->sizeHintForColumn(column)) return false;
+      }
+      return view->sizeHintForColumn(3) > 0;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(fits));
+    EXPECT_GE(files->columnWidth(0), view->sizeHintForColumn(0));
+    dialog->reject();
+  });
+  EXPECT_EQ(shell_.open_files(nullptr, options_), std::nullopt);
 }
 
 TEST_F(QtFileDialogs, OpenOfAFileThatMustExistRefusesAMissingOneAndCancelGivesNothing) {

@@ -1,6 +1,12 @@
 #include "ui/qt/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTreeView>
 #include <QStringList>
 
 #include "ui/qt/qt_text.h"
@@ -15,9 +21,30 @@ QStringList qt_filters(const FileDialogOptions& options) {
   return filters;
 }
 
+// Qt's own dialog (where the platform has none) opens too narrow for its columns, and its columns of
+// size, type and date keep widths that cut the dates: it opens with room within the screen, and once a
+// folder is read those columns fit what they show and the names take the rest.
+void give_room(QFileDialog& dialog) {
+  constexpr int CHARACTERS_WIDE = 110;
+  constexpr int LINES_TALL = 26;
+  const QFontMetrics metrics(dialog.font());
+  QSize room(metrics.horizontalAdvance(QLatin1Char('0')) * CHARACTERS_WIDE, metrics.lineSpacing() * LINES_TALL);
+  if (const QScreen* screen = dialog.screen()) room = room.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  dialog.resize(room.expandedTo(dialog.sizeHint()));
+
+  auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  if (!files || !model) return;
+  files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files] {
+    for (int column = 1; column < files->header()->count(); ++column) files->resizeColumnToContents(column);
+  });
+}
+
 // The parts every file dialog shares.
 void prepare(QFileDialog& dialog, const FileDialogOptions& options) {
   dialog.setObjectName(QStringLiteral("file_dialog"));
+  give_room(dialog);
   if (!options.title.empty()) dialog.setWindowTitle(to_qt(options.title));
   const QStringList filters = qt_filters(options);
   if (!filters.isEmpty()) {
@@ -41,12 +68,32 @@ std::vector<std::filesystem::path> chosen_paths(const QFileDialog& dialog) {
 
 }  // namespace
 
+namespace {
+
+// The description without the list of its patterns at its end ("口袋白金存档  (*.sav,*.dat)"), which
+// the platform's dialog shows as it stands and Qt's would show beside its own list of them.
+QString name_of_filter(const QString& description, const QStringList& patterns) {
+  const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+  if (open < 0 || !description.endsWith(QLatin1Char(')'))) return description;
+  const QString listed = description.mid(open + 1, description.size() - open - 2);
+  QStringList named = listed.split(QRegularExpression(QStringLiteral("[,; ]+")), Qt::SkipEmptyParts);
+  QStringList wanted = patterns;
+  named.sort();
+  wanted.sort();
+  return named == wanted ? description.left(open).trimmed() : description;
+}
+
+}  // namespace
+
 QString qt_filter(const FileFilter& filter) {
   QStringList patterns;
   for (const QString& pattern : to_qt(filter.patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     patterns << pattern.trimmed();
   }
-  return QStringLiteral("%1 (%2)").arg(to_qt(filter.description), patterns.join(QLatin1Char(' ')));
+  QStringList matched;
+  // The platform's "*.*" is every file; Qt's takes only names with a dot.
+  for (const QString& pattern : patterns) matched << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+  return QStringLiteral("%1 (%2)").arg(name_of_filter(to_qt(filter.description), patterns), matched.join(QLatin1Char(' ')));
 }
 
 // Several files can only be chosen among existing ones in Qt, so "multiple" implies "must exist".

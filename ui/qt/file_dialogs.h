@@ -12,8 +12,9 @@ class QWidget;
 
 namespace tanager::ui {
 
-// A filter as Qt reads it: the description shown as it is (it already names its patterns), then the
-// patterns Qt matches, e.g. "口袋白金存档  (*.sav,*.dat) (*.sav *.dat)".
+// A filter as Qt reads it: the description without the list of patterns it ends with, then the patterns
+// Qt matches, each once: "口袋白金存档  (*.sav,*.dat)" with "*.sav;*.dat" is "口袋白金存档 (*.sav *.dat)";
+// "*.*", every file on the platform, is "*".
 QString qt_filter(const FileFilter& filter);
 
 std::optional<std::vector<std::filesystem::path>> ask_open_files(QWidget* parent, const FileDialogOptions& options);
