@@ -4,6 +4,7 @@
 
 #include "app/main_window_ids.h"
 #include "app/pocket_rows.h"
+#include "editors/slot_labels.h"
 
 namespace tanager {
 namespace {
@@ -130,7 +131,7 @@ LayoutNode underground() {
 LayoutNode party() {
   LayoutNode places = grid(4, {});
   for (int place = 0; place < id::PARTY_PLACES; ++place) {
-    places.children.push_back(label(id::PARTY_LABELS[place], ""));
+    places.children.push_back(label(id::PARTY_LABELS[place], "", 0, SLOT_LABEL_ROOM));
     places.children.push_back(button(id::PARTY_EDIT[place], "编辑"));
     places.children.push_back(button(id::PARTY_EXPORT[place], "导出"));
     places.children.push_back(button(id::PARTY_IMPORT[place], "导入"));

@@ -67,17 +67,21 @@ ui::LayoutNode first_clear_group() {
   return ui::group(GROUP_FIRST_CLEAR, "第一次通关时间", parts);
 }
 
+// The two groups side by side hold six and seven rows; each keeps its rows at the top, so the rows of the
+// two line up instead of the shorter one spreading over the height of the taller.
+ui::LayoutNode rows_at_top(ui::LayoutNode rows) { return ui::column({std::move(rows), ui::stretch()}); }
+
 ui::LayoutNode general_group() {
   ui::LayoutNode body = ui::grid(2, {});
   for (const UnusedRecord& record : UNUSED_RECORDS)
     add_labelled_edit(body, record.edit, record.caption, ui::STYLE_DISABLED);
-  return ui::group(GROUP_GENERAL, "一般记录", body);
+  return ui::group(GROUP_GENERAL, "一般记录", rows_at_top(body));
 }
 
 ui::LayoutNode underground_group() {
   ui::LayoutNode body = ui::grid(2, {});
   for (const RecordCounter& counter : underground_counters()) add_labelled_edit(body, counter.edit, counter.caption);
-  return ui::group(GROUP_UNDERGROUND, "地下通路", body);
+  return ui::group(GROUP_UNDERGROUND, "地下通路", rows_at_top(body));
 }
 
 // Best and last streak of one battle style side by side; the battle points on a row of their own.

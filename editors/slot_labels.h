@@ -15,6 +15,10 @@ inline constexpr ui::Colour LABEL_FEMALE{128, 0, 0};
 inline constexpr ui::Colour LABEL_GENDERLESS{0, 128, 0};
 inline constexpr ui::Colour LABEL_EMPTY{0, 0, 0};
 
+// Room for the widest label, in wide characters, for the labels' template: a two-digit place number,
+// ": " and the eleven ？ of a nickname field without a terminator.
+inline constexpr int SLOT_LABEL_ROOM = 13;
+
 struct SlotLabelDescriptor {
   uint32_t base = 0;          // offset of place 0 from the start of the region
   uint32_t recordLength = 0;  // 136 or 236

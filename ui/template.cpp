@@ -57,8 +57,10 @@ LayoutNode page(const std::string& caption, LayoutNode body) {
   return node;
 }
 
-LayoutNode label(int id, const std::string& caption, uint32_t styles) {
-  return control(id, ControlKind::Label, caption, styles);
+LayoutNode label(int id, const std::string& caption, uint32_t styles, int room) {
+  LayoutNode node = control(id, ControlKind::Label, caption, styles);
+  node.control.room = room;
+  return node;
 }
 LayoutNode edit(int id, uint32_t styles) { return control(id, ControlKind::Edit, "", styles); }
 LayoutNode button(int id, const std::string& caption, uint32_t styles) {

@@ -44,6 +44,9 @@ struct ControlSpec {
   std::string caption;  // UTF-8
   uint32_t styles = 0;
   int buddy = 0;  // up-down: id of the edit that shows its position
+  // Label: room kept for the texts code gives it, in wide (Chinese) characters, so that a longer text
+  // never changes the size of the window; 0: the room of its text.
+  int room = 0;
 };
 
 struct LayoutNode {
@@ -84,7 +87,7 @@ LayoutNode pages(std::initializer_list<LayoutNode> pages);
 LayoutNode page(const std::string& caption, LayoutNode body);
 
 // Control builders.
-LayoutNode label(int id, const std::string& caption, uint32_t styles = 0);
+LayoutNode label(int id, const std::string& caption, uint32_t styles = 0, int room = 0);
 LayoutNode edit(int id, uint32_t styles = 0);
 LayoutNode button(int id, const std::string& caption, uint32_t styles = 0);
 LayoutNode check_box(int id, const std::string& caption, uint32_t styles = 0);

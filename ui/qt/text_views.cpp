@@ -44,6 +44,7 @@ class LabelView : public ControlView {
   LabelView(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
       : ControlView(dialog, spec.id), label_(new ColouredLabel(dialog, spec.id, parent)) {
     label_->setTextFormat(Qt::PlainText);
+    if (spec.room > 0) label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(QChar(0x4E2D)) * spec.room);
   }
   QWidget* widget() const override { return label_; }
 
