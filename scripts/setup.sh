@@ -10,6 +10,7 @@ packages=(
   libusb-1.0-0-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  desktop-file-utils
 )
 
 missing=()

@@ -1,0 +1,53 @@
+# Run by CTest: `cmake --install` of the build BUILD_DIR into PREFIX, with the build's BINDIR and DATADIR, then checks that the executables, the desktop
+# entry, its icon and the save file type are in the places the desktop looks, and that the entry names
+# what is installed.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${installed}")
+endif()
+
+set(share "${PREFIX}/${DATADIR}")
+foreach(path "${PREFIX}/${BINDIR}/tanager" "${PREFIX}/${BINDIR}/tanager-cli"
+             "${share}/applications/tanager.desktop" "${share}/icons/hicolor/scalable/apps/tanager.svg"
+             "${share}/mime/packages/tanager.xml")
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+foreach(program tanager tanager-cli)
+  execute_process(COMMAND test -x "${PREFIX}/${BINDIR}/${program}" RESULT_VARIABLE executable)
+  if(NOT executable EQUAL 0)
+    message(FATAL_ERROR "${program} is not executable")
+  endif()
+endforeach()
+
+file(STRINGS "${share}/applications/tanager.desktop" entry ENCODING UTF-8)
+foreach(line "[Desktop Entry]" "Type=Application" "Name=TANAGER for Platinum" "Exec=tanager %f" "Icon=tanager"
+             "Categories=Game;Utility;" "MimeType=application/x-tanager-platinum-save;")
+  list(FIND entry "${line}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks \"${line}\"")
+  endif()
+endforeach()
+string(JOIN "\n" joined ${entry})
+if(NOT joined MATCHES "\nName\\[zh_CN\\]=[^\n]+")
+  message(FATAL_ERROR "the desktop entry has no Chinese name")
+endif()
+
+file(READ "${share}/mime/packages/tanager.xml" types)
+foreach(part "type=\"application/x-tanager-platinum-save\"" "pattern=\"*.sav\"" "pattern=\"*.nsd\"")
+  string(FIND "${types}" "${part}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the save file type lacks ${part}")
+  endif()
+endforeach()
+
+find_program(VALIDATE desktop-file-validate)
+if(VALIDATE)
+  execute_process(COMMAND "${VALIDATE}" "${share}/applications/tanager.desktop" RESULT_VARIABLE valid)
+  if(NOT valid EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate refuses the entry")
+  endif()
+endif()
