@@ -1,6 +1,6 @@
-# Run by CTest: `cmake --install` of the build BUILD_DIR into PREFIX, with the build's BINDIR and DATADIR, then checks that the executables, the desktop
-# entry, its icon and the save file type are in the places the desktop looks, and that the entry names
-# what is installed.
+# Run by CTest: `cmake --install` of the build BUILD_DIR into PREFIX, with the build's BINDIR and DATADIR,
+# then checks that the executables, the desktop entry, its icon, the save file type and the adapter's udev
+# rule are in the places the desktop and udev look, and that the entry names what is installed.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -11,7 +11,7 @@ endif()
 set(share "${PREFIX}/${DATADIR}")
 foreach(path "${PREFIX}/${BINDIR}/tanager" "${PREFIX}/${BINDIR}/tanager-cli"
              "${share}/applications/tanager.desktop" "${share}/icons/hicolor/scalable/apps/tanager.svg"
-             "${share}/mime/packages/tanager.xml")
+             "${share}/mime/packages/tanager.xml" "${PREFIX}/lib/udev/rules.d/70-tanager-dravo-if.rules")
   if(NOT EXISTS "${path}")
     message(FATAL_ERROR "not installed: ${path}")
   endif()
