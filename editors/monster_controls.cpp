@@ -6,6 +6,7 @@
 
 #include "base/le.h"
 #include "editors/dialog_choice_list.h"
+#include "editors/game_text_edit.h"
 #include "editors/monster_editor_fields.h"
 #include "editors/monster_editor_ids.h"
 #include "monster/derived_values.h"
@@ -263,6 +264,8 @@ void prepare_monster_controls(ui::Dialog& dialog) {
   for (const RawByte& raw : raw_bytes()) dialog.set_limit(raw.id, RAW_DIGITS);
   dialog.set_limit(id::NICKNAME, NAME_DIGITS);
   dialog.set_limit(id::OT_NAME, NAME_DIGITS);
+  make_game_text_edit(dialog, id::NICKNAME, NICKNAME_SIZE);
+  make_game_text_edit(dialog, id::OT_NAME, OT_NAME_SIZE);
   dialog.set_limit(id::LEVEL, LEVEL_DIGITS);
   dialog.set_limit(id::MET_LEVEL, LEVEL_DIGITS);
   dialog.set_limit(id::FRIENDSHIP, BYTE_DIGITS);

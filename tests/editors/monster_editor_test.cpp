@@ -270,7 +270,8 @@ TEST_F(MonsterEditorTest, FieldsTheControlsCannotShowWholeAreWrittenOnlyWhenTouc
     pick(dialog, id::LANGUAGE, gbk("德国"));
     click(dialog, id::POKERUS_INFECTED);
     type(dialog, id::NICKNAME, gbk("AB"));
-    type(dialog, id::OT_NAME, gbk("小"));
+    EXPECT_FALSE(dialog.user_type(id::OT_NAME, gbk("小")));  // not in the game's table: refused
+    type(dialog, id::OT_NAME, gbk("ヒカリ"));
     click(dialog, ui::ID_OK);
   });
   const std::vector<uint8_t> plain = plain_of(place);
@@ -285,7 +286,27 @@ TEST_F(MonsterEditorTest, FieldsTheControlsCannotShowWholeAreWrittenOnlyWhenTouc
   std::vector<uint8_t> typed_nickname(NICKNAME_SIZE);
   gbk_to_game_text(typed_nickname, gbk("AB"), NAME_FILL);
   EXPECT_TRUE(std::equal(typed_nickname.begin(), typed_nickname.end(), plain.begin() + FIELD_NICKNAME));
-  EXPECT_EQ(read_u16(plain, FIELD_OT_NAME), GAME_CODE_UNKNOWN);  // 小 is not in the game's table
+  std::vector<uint8_t> typed_ot_name(OT_NAME_SIZE);
+  gbk_to_game_text(typed_ot_name, gbk("ヒカリ"), NAME_FILL);
+  EXPECT_TRUE(std::equal(typed_ot_name.begin(), typed_ot_name.end(), plain.begin() + FIELD_OT_NAME));
+}
+
+// The nickname and the original trainer's name take what their fields can store: table characters
+// only, ten and seven of them.
+TEST_F(MonsterEditorTest, TheNamesTakeOnlyWhatTheirFieldsCanStore) {
+  place = stored_of(plain_monster(MONSTER_PARTY_SIZE, 25, 0x100));
+  edit(place, [](ui::Dialog& dialog) {
+    type(dialog, id::NICKNAME, "ABCDEFGHIJKL");
+    EXPECT_EQ(dialog.text(id::NICKNAME), "ABCDEFGHIJ");
+    type(dialog, id::OT_NAME, "abcdefghij");
+    EXPECT_EQ(dialog.text(id::OT_NAME), "abcdefg");
+    EXPECT_FALSE(dialog.user_type(id::NICKNAME, gbk("小智")));
+    EXPECT_EQ(dialog.text(id::NICKNAME), "ABCDEFGHIJ");
+    click(dialog, ui::ID_OK);
+  });
+  const std::vector<uint8_t> plain = plain_of(place);
+  EXPECT_EQ(game_text_to_gbk(std::span(plain).subspan(FIELD_NICKNAME, NICKNAME_SIZE)), "ABCDEFGHIJ");
+  EXPECT_EQ(game_text_to_gbk(std::span(plain).subspan(FIELD_OT_NAME, OT_NAME_SIZE)), "abcdefg");
 }
 
 TEST_F(MonsterEditorTest, ThePokerusBoxesWriteTheirFourValues) {
