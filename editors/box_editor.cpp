@@ -7,6 +7,7 @@
 
 #include "base/gbk.h"
 #include "editors/box_editor_ids.h"
+#include "editors/game_text_edit.h"
 #include "editors/monster_editor.h"
 #include "editors/monster_file_commands.h"
 #include "editors/monster_place.h"
@@ -55,6 +56,7 @@ class BoxEditor : public ui::DialogHandler {
     dialog.set_range(NUMBER_ARROWS, 1, static_cast<int>(BOX_COUNT));
     dialog.set_position(NUMBER_ARROWS, 1);
     dialog.set_text(NAME, "");
+    make_game_text_edit(dialog, NAME, BOX_NAME_SIZE);
     dialog.clear_entries(WALLPAPER);
     for (const NameEntry& wallpaper : wallpaper_names()) dialog.add_entry(WALLPAPER, wallpaper.name);
     dialog.select_entry(WALLPAPER, 0);

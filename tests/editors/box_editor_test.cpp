@@ -280,6 +280,17 @@ TEST_F(BoxEditorTest, ATypedNameIsStoredAsItsFirstEightCharactersAndTheRestOfThe
   EXPECT_EQ(bytes(name_field(0).first(BOX_NAME_SIZE)), expected_field);
 }
 
+// The name edit takes what the name can hold: eight characters of the game's table.
+TEST_F(BoxEditorTest, TheNameTakesOnlyWhatTheGameCanStore) {
+  run([&](ui::Dialog& dialog) {
+    EXPECT_FALSE(dialog.user_type(NAME, gbk("小智")));
+    EXPECT_TRUE(dialog.user_type(NAME, gbk("ボックス小12345")));
+    EXPECT_EQ(dialog.text(NAME), gbk("ボックス1234"));
+    dialog.user_click(ui::ID_OK);
+  });
+  EXPECT_EQ(game_text_to_gbk(name_field(0).first(BOX_NAME_SIZE)), gbk("ボックス1234"));
+}
+
 // A name with characters the table lacks, or words after its end, is shown as well as the table can;
 // paging past it and confirming leaves it exactly as it was, also after a rename of the box before it.
 TEST_F(BoxEditorTest, AnUntouchedNameStaysByteForByte) {
