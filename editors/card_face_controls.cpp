@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/le.h"
+#include "editors/game_text_edit.h"
 #include "editors/gift_editor_ids.h"
 #include "monster/game_text.h"
 #include "save/mystery_gifts.h"
@@ -58,6 +59,8 @@ uint32_t clamped(const ui::Dialog& dialog, int id, uint32_t lowest, uint32_t hig
 void reset_card_face(ui::Dialog& dialog) {
   dialog.set_limit(TITLE, TITLE_LIMIT);
   dialog.set_limit(COMMENT, COMMENT_LIMIT);
+  make_game_text_edit(dialog, TITLE, GIFT_TITLE_SIZE);
+  make_game_text_edit(dialog, COMMENT, GIFT_DESCRIPTION_SIZE);
   for (int icon : ICONS) dialog.set_limit(icon, ICON_DIGITS);
   dialog.set_limit(SHARE_COUNT, SHARE_COUNT_DIGITS);
   dialog.set_limit(YEAR, YEAR_DIGITS);

@@ -9,7 +9,8 @@
 
 namespace tanager {
 
-// Limits the edits and selects "無制限", as the editor opens.
+// Limits the edits (the title and comment to what their fields can store) and selects "無制限", as the
+// editor opens.
 void reset_card_face(ui::Dialog& dialog);
 // Shows the face of the card record and forgets what the person changed in it.
 void show_card_face(ui::Dialog& dialog, std::span<const uint8_t> card);

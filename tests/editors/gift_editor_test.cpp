@@ -371,6 +371,25 @@ TEST_F(GiftEditorTest, ATypedTitleAndCommentAreWrittenWithTheirFill) {
   EXPECT_EQ(game_text_to_gbk(comment), "AB\r\nC");
 }
 
+// The title and comment take only what the game can store, as many characters as their fields hold: 35
+// for the title (under its limit of 40 GBK bytes) and 249 for the comment.
+TEST_F(GiftEditorTest, TheTitleAndCommentTakeOnlyWhatTheGameCanStore) {
+  confirm([](ui::Dialog& dialog) {
+    for (int edit : {TITLE, COMMENT}) {
+      SCOPED_TRACE(edit);
+      EXPECT_FALSE(dialog.user_type(edit, gbk("小智")));
+      EXPECT_TRUE(dialog.user_type(edit, gbk("ヒカリ小")));
+      EXPECT_EQ(dialog.text(edit), gbk("ヒカリ"));
+    }
+    EXPECT_TRUE(dialog.user_type(TITLE, std::string(36, 'A')));
+    EXPECT_EQ(dialog.text(TITLE), std::string(35, 'A'));
+    EXPECT_TRUE(dialog.user_type(COMMENT, std::string(250, 'B')));
+    EXPECT_EQ(dialog.text(COMMENT), std::string(249, 'B'));
+  });
+  EXPECT_EQ(game_text_to_gbk(card(0).subspan(CARD_TITLE, GIFT_TITLE_SIZE)), std::string(35, 'A'));
+  EXPECT_EQ(game_text_to_gbk(card(0).subspan(CARD_COMMENT, GIFT_DESCRIPTION_SIZE)), std::string(249, 'B'));
+}
+
 TEST_F(GiftEditorTest, TheReceivableBoxStoresOneOrZeroOnceClicked) {
   general[GIFT_RECEIVABLE] = 2;
   confirm([](ui::Dialog& dialog) {
