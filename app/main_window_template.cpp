@@ -132,9 +132,9 @@ LayoutNode party() {
   LayoutNode places = grid(4, {});
   for (int place = 0; place < id::PARTY_PLACES; ++place) {
     places.children.push_back(label(id::PARTY_LABELS[place], "", 0, SLOT_LABEL_ROOM));
-    places.children.push_back(button(id::PARTY_EDIT[place], "编辑"));
-    places.children.push_back(button(id::PARTY_EXPORT[place], "导出"));
-    places.children.push_back(button(id::PARTY_IMPORT[place], "导入"));
+    places.children.push_back(button(id::PARTY_EDIT[place], "编辑", STYLE_NAMED_WITH_ROW));
+    places.children.push_back(button(id::PARTY_EXPORT[place], "导出", STYLE_NAMED_WITH_ROW));
+    places.children.push_back(button(id::PARTY_IMPORT[place], "导入", STYLE_NAMED_WITH_ROW));
   }
   return group(id::GROUP_PARTY, "POKEMON", places);
 }

@@ -21,9 +21,9 @@ LayoutNode row_column(std::size_t first) {
   for (std::size_t place = first; place < first + ROWS_PER_COLUMN; ++place) {
     const BoxRow& box_row = BOX_ROWS[place];
     rows.children.push_back(label(box_row.label, ""));
-    rows.children.push_back(button(box_row.export_button, "导出"));
-    rows.children.push_back(button(box_row.import_button, "导入"));
-    rows.children.push_back(button(box_row.edit_button, "编辑"));
+    rows.children.push_back(button(box_row.export_button, "导出", STYLE_NAMED_WITH_ROW));
+    rows.children.push_back(button(box_row.import_button, "导入", STYLE_NAMED_WITH_ROW));
+    rows.children.push_back(button(box_row.edit_button, "编辑", STYLE_NAMED_WITH_ROW));
   }
   return rows;
 }

@@ -36,6 +36,9 @@ enum : uint32_t {
   STYLE_SORTED = 1u << 7,       // combo box or list box: entries kept in byte order of their texts
   STYLE_GROUP_START = 1u << 8,  // first control of a group of radios (the group ends at the next one)
   STYLE_DEFAULT = 1u << 9,      // button: the default push button
+  // Button whose caption repeats on every row of its window ("导出" beside each monster place): the name a
+  // screen reader hears adds the row's label to the caption ("导出 3: 皮卡丘"), so the rows differ.
+  STYLE_NAMED_WITH_ROW = 1u << 10,
 };
 
 struct ControlSpec {

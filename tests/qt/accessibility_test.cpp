@@ -159,5 +159,32 @@ TEST(Accessibility, WhatTheAccessibleInterfaceSetIsWhatASaveWrites) {
   EXPECT_EQ(read_u8(saved.general(), TRAINER_GENDER), 1);
 }
 
+// The six party places' 编辑, 导出 and 导入 are told apart by their place's label, which follows the save.
+TEST(Accessibility, ThePartyButtonsAreNamedWithTheirPlace) {
+  crc16_init();
+  QtShell shell;
+  Application editor(shell, 1);
+  on_next_modal([&](QWidget& shown) {
+    auto* window = dynamic_cast<DialogWindow*>(&shown);
+    ASSERT_NE(window, nullptr);
+    window->model().user_drop_files({testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav")});
+    for (int place = 0; place < main_ids::PARTY_PLACES; ++place) {
+      const QString label = control<QLabel>(*window, main_ids::PARTY_LABELS[place])->text();
+      SCOPED_TRACE(label.toStdString());
+      EXPECT_TRUE(label.startsWith(QString::number(place + 1) + QLatin1Char(':')));
+      EXPECT_EQ(accessible(control<QPushButton>(*window, main_ids::PARTY_EDIT[place]))->text(QAccessible::Name),
+                QString::fromUtf8("编辑 ") + label);
+      EXPECT_EQ(control<QPushButton>(*window, main_ids::PARTY_EXPORT[place])->accessibleName(),
+                QString::fromUtf8("导出 ") + label);
+      EXPECT_EQ(control<QPushButton>(*window, main_ids::PARTY_IMPORT[place])->accessibleName(),
+                QString::fromUtf8("导入 ") + label);
+    }
+    EXPECT_NE(control<QPushButton>(*window, main_ids::PARTY_EXPORT[0])->accessibleName(),
+              control<QPushButton>(*window, main_ids::PARTY_EXPORT[1])->accessibleName());
+    window->close();
+  });
+  EXPECT_EQ(editor.run(), 0);
+}
+
 }  // namespace
 }  // namespace tanager::ui::qt_test

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QPalette>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "editors/box_editor.h"
@@ -102,6 +104,42 @@ TEST(BoxEditorWindow, FitsTheScreenShowsEveryLabelWholeAndTabsInReadingOrder) {
   });
   run_box_editor({shell, nullptr, image, random, errors});
   EXPECT_TRUE(photographed);
+  EXPECT_TRUE(errors.messages.empty());
+}
+
+// A screen reader hears which place each 导出, 导入 and 编辑 acts on: the place's label follows the caption,
+// and follows the label as paging shows another box.
+TEST(BoxEditorWindow, EachPlacesButtonsAreNamedWithTheirPlace) {
+  crc16_init();
+  SaveImage image;
+  image_load(image, testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav"));
+  ASSERT_TRUE(image.present);
+  ui::QtShell shell;
+  testkit::RecordingErrors errors;
+  RandomGenerator random(1);
+  ui::qt_test::on_next_modal([&](QWidget& shown) {
+    auto* window = dynamic_cast<ui::DialogWindow*>(&shown);
+    ASSERT_NE(window, nullptr);
+    const auto expect_named_with_places = [&window] {
+      for (const std::size_t place : {std::size_t{0}, std::size_t{1}, BOX_ROWS.size() - 1}) {
+        const BoxRow& row = BOX_ROWS[place];
+        const QString label = control<QLabel>(*window, row.label)->text();
+        SCOPED_TRACE(label.toStdString());
+        EXPECT_TRUE(label.startsWith(QString::number(place + 1) + QLatin1Char(':')));
+        for (const auto& [button, caption] : {std::pair{row.export_button, "导出"}, std::pair{row.import_button, "导入"},
+                                              std::pair{row.edit_button, "编辑"}}) {
+          EXPECT_EQ(control<QPushButton>(*window, button)->accessibleName(), QString::fromUtf8(caption) + ' ' + label);
+        }
+      }
+      EXPECT_NE(control<QPushButton>(*window, BOX_ROWS[0].export_button)->accessibleName(),
+                control<QPushButton>(*window, BOX_ROWS[1].export_button)->accessibleName());
+    };
+    expect_named_with_places();
+    QTest::mouseClick(control<QToolButton>(*window, NUMBER_ARROWS, "-up"), Qt::LeftButton);
+    expect_named_with_places();
+    window->close();
+  });
+  run_box_editor({shell, nullptr, image, random, errors});
   EXPECT_TRUE(errors.messages.empty());
 }
 

@@ -16,7 +16,7 @@ template <typename Button>
 class ButtonViewOf : public ControlView {
  public:
   ButtonViewOf(Dialog& dialog, const ControlSpec& spec, QWidget* parent)
-      : ControlView(dialog, spec.id), button_(new Button(parent)) {
+      : ControlView(dialog, spec.id), button_(new Button(parent)), named_with_row_((spec.styles & STYLE_NAMED_WITH_ROW) != 0) {
     QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
       this->dialog().user_click(id());
       refresh();
@@ -24,17 +24,33 @@ class ButtonViewOf : public ControlView {
   }
   QWidget* widget() const override { return button_; }
 
+  // The layout's name is the row's label (following its caption) for a button named with its row.
+  void set_accessible_name(const QString& name) override {
+    ControlView::set_accessible_name(name);
+    row_name_ = name;
+    show_name(button_->text());
+  }
+
  protected:
   bool named_by_caption() const override { return true; }
   void show_state(const ControlState& state) override {
     const QString text = to_qt(state.text);
     button_->setText(text);
-    button_->setAccessibleName(name_for_caption(text));
+    show_name(text);
     show_check(state.check);
   }
   virtual void show_check(int /*check*/) {}
 
   Button* button_;
+
+ private:
+  void show_name(const QString& caption) {
+    const bool with_row = named_with_row_ && !caption.isEmpty() && !row_name_.isEmpty();
+    button_->setAccessibleName(with_row ? caption + ' ' + row_name_ : name_for_caption(caption));
+  }
+
+  bool named_with_row_;
+  QString row_name_;
 };
 
 class PushButtonView : public ButtonViewOf<QPushButton> {
