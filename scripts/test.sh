@@ -27,9 +27,10 @@ if [ "$(id -u)" -eq 0 ]; then
     fi
     folder=$(dirname "$folder")
   done
-  # What the suite writes into the build folder: its log, and the screenshots the first pass made.
+  # What the suite writes into the build folder: its log, the screenshots the first pass made, and the
+  # list of installed files `cmake --install` keeps there.
   shopt -s nullglob
-  written=(build/Testing build/*.png)
+  written=(build/Testing build/*.png build/install_manifest*.txt)
   shopt -u nullglob
   chown -R "$user" "${written[@]}"
   status=0

@@ -1,7 +1,15 @@
-# Run by CTest: `cmake --install` of the build BUILD_DIR into PREFIX, with the build's BINDIR and DATADIR,
-# then checks that the executables, the desktop entry, its icon, the save file type and the adapter's udev
-# rule are in the places the desktop and udev look, and that the entry names what is installed.
-file(REMOVE_RECURSE "${PREFIX}")
+# Run by CTest: `cmake --install` of the build BUILD_DIR into a new folder of the temporary folder, with
+# the build's BINDIR and DATADIR, then checks that the executables, the desktop entry, its icon, the save
+# file type and the adapter's udev rule are in the places the desktop and udev look, and that the entry
+# names what is installed. The folder is the run's own, so a run by another user (who may write nothing of
+# the build) or beside another run installs afresh; it is removed once everything was found.
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+  set(temporary "$ENV{TMPDIR}")
+else()
+  set(temporary /tmp)
+endif()
+string(RANDOM LENGTH 12 run)
+set(PREFIX "${temporary}/tanager-install-${run}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE installed OUTPUT_QUIET)
 if(NOT installed EQUAL 0)
@@ -51,3 +59,5 @@ if(VALIDATE)
     message(FATAL_ERROR "desktop-file-validate refuses the entry")
   endif()
 endif()
+
+file(REMOVE_RECURSE "${PREFIX}")
