@@ -20,9 +20,11 @@ LayoutNode received_ids() {
 LayoutNode side_body(const GiftSideIds& side, const char* number_caption, int monster_group, LayoutNode fields,
                      LayoutNode tail) {
   return column({
+      // Both sides have the same buttons, so a screen reader hears them with their side's row or group.
       row({label(side.number == GIFT_SIDE.number ? GIFT_NUMBER_LABEL : CARD_NUMBER_LABEL, number_caption),
-           edit(side.number, STYLE_READ_ONLY), up_down(side.arrows, side.number), button(side.export_file, "書き出し"),
-           button(side.import_file, "取り込み")}),
+           edit(side.number, STYLE_READ_ONLY), up_down(side.arrows, side.number),
+           button(side.export_file, "書き出し", STYLE_NAMED_WITH_ROW),
+           button(side.import_file, "取り込み", STYLE_NAMED_WITH_ROW)}),
       std::move(fields),
       row({label(side.type_label, "種類"), combo_box(side.type), stretch()}),
       check_box(side.owner, "親を主人公にする"),
@@ -33,8 +35,9 @@ LayoutNode side_body(const GiftSideIds& side, const char* number_caption, int mo
                label(side.secret_key_label, "リボン"), edit(side.secret_key, STYLE_DIGITS)}),
       group(monster_group, "ポケモン",
             column({label(side.monster_label, ""),
-                    row({button(side.export_monster, "書き出し"), button(side.import_monster, "取り込み"),
-                         button(side.edit_monster, "編集")})})),
+                    row({button(side.export_monster, "書き出し", STYLE_NAMED_WITH_ROW),
+                         button(side.import_monster, "取り込み", STYLE_NAMED_WITH_ROW),
+                         button(side.edit_monster, "編集", STYLE_NAMED_WITH_ROW)})})),
       std::move(tail),
   });
 }

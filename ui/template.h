@@ -37,7 +37,8 @@ enum : uint32_t {
   STYLE_GROUP_START = 1u << 8,  // first control of a group of radios (the group ends at the next one)
   STYLE_DEFAULT = 1u << 9,      // button: the default push button
   // Button whose caption repeats on every row of its window ("导出" beside each monster place): the name a
-  // screen reader hears adds the row's label to the caption ("导出 3: 皮卡丘"), so the rows differ.
+  // screen reader hears adds the row's label to the caption ("导出 3: 皮卡丘"), so the rows differ; on a row
+  // without a label, the captions of the groups around it ("書き出し カード ポケモン").
   STYLE_NAMED_WITH_ROW = 1u << 10,
 };
 

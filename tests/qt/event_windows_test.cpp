@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QPushButton>
+#include <QStringList>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <vector>
@@ -75,6 +76,40 @@ TEST(EventWindows, FitTheScreenWithEveryCaptionWholeOnTheRealSave) {
   std::copy(card.begin(), card.end(), general.begin() + CARD_FIRST);
   std::copy_n(card.begin(), GIFT_STRIDE, general.begin() + GIFT_FIRST);
   photograph(image, QString(), QStringLiteral("gift_editor_japanese.png"));
+}
+
+// The gift side and the card side have the same buttons; a screen reader tells them apart by their side's
+// number label, or by the groups around a monster's buttons.
+TEST(EventWindows, TheGiftEditorsSidesButtonsHaveNamesOfTheirOwn) {
+  crc16_init();
+  SaveImage image;
+  image_load(image, testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav"));
+  ASSERT_TRUE(image.present);
+  ui::QtShell shell;
+  testkit::RecordingErrors errors;
+  RandomGenerator random{1};
+  ui::qt_test::on_next_modal([&](QWidget& events) {
+    ui::qt_test::on_next_modal([&](QWidget& gifts) {
+      const auto name = [&gifts](int id) { return control<QPushButton>(gifts, id)->accessibleName(); };
+      EXPECT_EQ(name(GIFT_SIDE.export_file), QString::fromUtf8("書き出し おくりもの番号"));
+      EXPECT_EQ(name(CARD_SIDE.import_file), QString::fromUtf8("取り込み カード番号"));
+      EXPECT_EQ(name(GIFT_SIDE.edit_monster), QString::fromUtf8("編集 おくりもの ポケモン"));
+      EXPECT_EQ(name(CARD_SIDE.export_monster), QString::fromUtf8("書き出し カード ポケモン"));
+      QStringList names;
+      for (const GiftSideIds& side : {GIFT_SIDE, CARD_SIDE}) {
+        for (const int id : {side.export_file, side.import_file, side.export_monster, side.import_monster,
+                             side.edit_monster}) {
+          names << name(id);
+        }
+      }
+      EXPECT_EQ(names.removeDuplicates(), 0) << names.join(QStringLiteral(" | ")).toStdString();
+      gifts.close();
+    });
+    if (auto* button = control<QPushButton>(events, event_ids::GIFTS)) QTest::mouseClick(button, Qt::LeftButton);
+    events.close();
+  });
+  run_event_editor(EventEditorHost{shell, nullptr, nullptr, random, errors}, image);
+  EXPECT_TRUE(errors.messages.empty());
 }
 
 }  // namespace

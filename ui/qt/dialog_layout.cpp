@@ -55,10 +55,18 @@ class Place {
 
 // What the controls at one place of the layout are called: the caption of the label they belong to,
 // whatever code later makes it, or else the fallback (the caption of their group box, or the title).
+// `groups` are the captions of every group box around them, outermost first: what tells apart a row
+// that repeats in two groups without a label of its own ("おくりもの ポケモン", "カード ポケモン").
 struct Name {
   QString fallback;
   ControlView* label = nullptr;
+  QString groups;
 };
+
+// The name inside a group box or page of this caption.
+Name within(const Name& outer, const QString& caption) {
+  return {caption, nullptr, outer.groups.isEmpty() ? caption : outer.groups + ' ' + caption};
+}
 
 class LayoutBuilder {
  public:
@@ -94,7 +102,7 @@ class LayoutBuilder {
         auto* body = new QVBoxLayout(view->widget());
         Place inside(body);
         const QString caption = caption_of(node);
-        const Name inner = caption.isEmpty() ? name : Name{caption};
+        const Name inner = caption.isEmpty() ? name : within(name, caption);
         for (const LayoutNode& child : node.children) add(child, view->widget(), inside, inner);
         break;
       }
@@ -118,7 +126,7 @@ class LayoutBuilder {
     auto* body = new QVBoxLayout(sheet);
     Place inside(body);
     const QString caption = QString::fromUtf8(node.caption.c_str());
-    const Name inner = caption.isEmpty() ? name : Name{caption};
+    const Name inner = caption.isEmpty() ? name : within(name, caption);
     for (const LayoutNode& child : node.children) add(child, sheet, inside, inner);
     tabs.addTab(sheet, caption);
   }
@@ -162,6 +170,8 @@ class LayoutBuilder {
     std::unique_ptr<ControlView> view = make_control_view(dialog_, spec, container);
     if (name.label) {
       name.label->name_after_caption(*view, name.fallback);
+    } else if ((spec.styles & STYLE_NAMED_WITH_ROW) && !name.groups.isEmpty()) {
+      view->set_accessible_name(name.groups);
     } else {
       view->set_accessible_name(name.fallback);
     }
