@@ -4,6 +4,7 @@
 
 #include "base/gbk.h"
 #include "base/le.h"
+#include "data/shown_name.h"
 #include "data/species_table.h"
 #include "monster/derived_values.h"
 #include "monster/game_text.h"
@@ -13,18 +14,13 @@
 
 namespace tanager::cli {
 
-std::string display_name(const std::string& gbk_name) { return std::string(unpadded(gbk_to_utf8(gbk_name))); }
-
-std::string_view unpadded(std::string_view utf8_name) {
-  const std::size_t end = utf8_name.find_last_not_of(' ');
-  return utf8_name.substr(0, end == std::string_view::npos ? 0 : end + 1);
-}
+std::string display_name(const std::string& gbk_name) { return std::string(shown_name(gbk_to_utf8(gbk_name))); }
 
 // A number past the last species is no species: it is shown as such, not as the empty place's name.
 void SpeciesName::set(uint32_t species) {
   unknown_length_ = 0;
   if (species < static_cast<uint32_t>(SPECIES_COUNT)) {
-    table_name_ = unpadded(species_info(static_cast<int32_t>(species)).name);
+    table_name_ = species_info(static_cast<int32_t>(species)).shown_name;
     return;
   }
   const std::string text = gbk_to_utf8(unknown_number_text(static_cast<int32_t>(species)));
@@ -62,7 +58,7 @@ std::optional<PlaceReport> report_plain_record(std::span<const uint8_t> plain, u
   report.ot_secret_id = read_u16(plain, FIELD_OT_SECRET_ID);
   report.level = level_for_experience(static_cast<int32_t>(report.species), read_u32(plain, FIELD_EXPERIENCE));
   report.held_item_number = read_u16(plain, FIELD_HELD_ITEM);
-  report.held_item = unpadded(item_name_row(static_cast<int32_t>(report.held_item_number)).name);
+  report.held_item = item_name_row(static_cast<int32_t>(report.held_item_number)).shown;
   const MonsterTraits traits = monster_traits(report.pid, report.ot_id | (report.ot_secret_id << 16),
                                               static_cast<int32_t>(report.species));
   report.gender = traits.gender;

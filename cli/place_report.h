@@ -74,8 +74,6 @@ std::optional<PlaceReport> report_stored_record(std::span<const uint8_t> stored,
 const char* gender_word(int gender);
 // A name of the tables in UTF-8, without the blanks that pad it.
 std::string display_name(const std::string& gbk_name);
-// The same for a constant row's UTF-8 name, without a copy.
-std::string_view unpadded(std::string_view utf8_name);
 
 // The place as a JSON object, or only its keys inside an object the caller opened; checksum_ok is the
 // last of them.

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+
+#include "data/shown_name.h"
 
 namespace tanager {
 
@@ -15,12 +18,26 @@ inline constexpr int32_t GENDER_THRESHOLD_MALE = 0;
 inline constexpr int32_t GENDER_THRESHOLD_FEMALE = 254;
 inline constexpr int32_t GENDER_THRESHOLD_NONE = 255;
 
+inline constexpr std::size_t BASE_STAT_COUNT = 6;
+
 struct SpeciesInfo {
+  constexpr SpeciesInfo(int32_t number, const char* name, int32_t gender_threshold, int32_t growth_group,
+                        const int32_t (&stats)[BASE_STAT_COUNT])
+      : number(number),
+        name(name),
+        shown_name(name == nullptr ? std::string_view() : tanager::shown_name(name)),
+        gender_threshold(gender_threshold),
+        growth_group(growth_group),
+        base_stats{} {
+    for (std::size_t stat = 0; stat < BASE_STAT_COUNT; ++stat) base_stats[stat] = stats[stat];
+  }
+
   int32_t number;
   const char* name;  // UTF-8; some names keep the blanks that pad them to the width of their column
+  std::string_view shown_name;  // the name without its padding; empty for the terminating row
   int32_t gender_threshold;
   int32_t growth_group;  // 0-5, selects the experience table
-  int32_t base_stats[6];  // in stat order
+  int32_t base_stats[BASE_STAT_COUNT];  // in stat order
 };
 
 // Every row, the terminating row included.
