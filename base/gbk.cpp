@@ -45,38 +45,6 @@ Encoded encode(char32_t code_point) {
 
 }  // namespace
 
-Utf8Step next_utf8(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(text[i]); };
-  const uint8_t first = byte(at);
-  if (first < 0x80) return {first, 1};
-  std::size_t length = 0;
-  char32_t point = 0;
-  // Bounds of the second byte exclude overlong forms, surrogates and points above U+10FFFF.
-  uint8_t low = 0x80, high = 0xBF;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2, point = first & 0x1F;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3, point = first & 0x0F;
-    if (first == 0xE0) low = 0xA0;
-    if (first == 0xED) high = 0x9F;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4, point = first & 0x07;
-    if (first == 0xF0) low = 0x90;
-    if (first == 0xF4) high = 0x8F;
-  } else {
-    return {std::nullopt, 1};
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (at + i >= text.size()) return {std::nullopt, i};
-    const uint8_t next = byte(at + i);
-    const uint8_t lo = i == 1 ? low : 0x80, hi = i == 1 ? high : 0xBF;
-    if (next < lo || next > hi) return {std::nullopt, i};
-    point = (point << 6) | (next & 0x3F);
-  }
-  return {point, length};
-}
-
-
 std::string utf8_to_gbk(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

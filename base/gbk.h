@@ -31,10 +31,40 @@ struct Utf8Step {
   std::optional<char32_t> code_point;
   std::size_t length;
 };
-Utf8Step next_utf8(std::string_view text, std::size_t at);
+// Here, not compiled apart, so that the compiler can check the program's own texts with it.
+constexpr Utf8Step next_utf8(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(text[i]); };
+  const uint8_t first = byte(at);
+  if (first < 0x80) return {first, 1};
+  std::size_t length = 0;
+  char32_t point = 0;
+  // Bounds of the second byte exclude overlong forms, surrogates and points above U+10FFFF.
+  uint8_t low = 0x80, high = 0xBF;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2, point = first & 0x1F;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3, point = first & 0x0F;
+    if (first == 0xE0) low = 0xA0;
+    if (first == 0xED) high = 0x9F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4, point = first & 0x07;
+    if (first == 0xF0) low = 0x90;
+    if (first == 0xF4) high = 0x8F;
+  } else {
+    return {std::nullopt, 1};
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (at + i >= text.size()) return {std::nullopt, i};
+    const uint8_t next = byte(at + i);
+    const uint8_t lo = i == 1 ? low : 0x80, hi = i == 1 ? high : 0xBF;
+    if (next < lo || next > hi) return {std::nullopt, i};
+    point = (point << 6) | (next & 0x3F);
+  }
+  return {point, length};
+}
 
 // The C0 controls, DEL and the C1 controls (U+0080-U+009F): code points that steer a terminal.
-inline bool is_control_character(char32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
+constexpr bool is_control_character(char32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
 
 // Short name for the conversion of the source's own UTF-8 texts.
 inline std::string gbk(std::string_view utf8) { return utf8_to_gbk(utf8); }

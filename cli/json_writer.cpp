@@ -103,9 +103,8 @@ char* copy_escaped(char* at, std::string_view text, std::size_t from) {
   return at;
 }
 
-// Eight bytes at once while eight remain and all are plain ASCII, then the last eight of the text, which
-// may overlap bytes already copied (as they are); a text shorter than eight as its first and last four,
-// the same way. From the first word that is not plain, the rest character by character.
+// Eight bytes at once while eight remain, then the last eight of the text, which may overlap bytes already
+// copied (as they are); a text shorter than eight as its first and last four, the same way.
 constexpr std::size_t HALF_WORD = sizeof(uint32_t);
 
 uint64_t word_at(const char* bytes) {
@@ -121,16 +120,30 @@ uint64_t half_words_at(const char* first, const char* second) {
   return low | static_cast<uint64_t>(high) << 32;
 }
 
-char* copy_text(char* at, std::string_view text) {
+// Every byte as it is.
+char* copy_plain(char* at, std::string_view text) {
   const std::size_t size = text.size();
   const char* const bytes = text.data();
-  if (size < HALF_WORD || (size < WORD && needs_a_look(half_words_at(bytes, bytes + size - HALF_WORD))))
-    return copy_escaped(at, text, 0);
+  if (size < HALF_WORD) return std::copy_n(bytes, size, at);
   if (size < WORD) {
     std::memcpy(at, bytes, HALF_WORD);
     std::memcpy(at + size - HALF_WORD, bytes + size - HALF_WORD, HALF_WORD);
     return at + size;
   }
+  std::size_t from = 0;
+  for (; size - from > WORD; from += WORD) std::memcpy(at + from, bytes + from, WORD);
+  std::memcpy(at + size - WORD, bytes + size - WORD, WORD);
+  return at + size;
+}
+
+// The same while the words are plain ASCII; from the first word that is not, the rest character by
+// character.
+char* copy_text(char* at, std::string_view text) {
+  const std::size_t size = text.size();
+  const char* const bytes = text.data();
+  if (size < HALF_WORD || (size < WORD && needs_a_look(half_words_at(bytes, bytes + size - HALF_WORD))))
+    return copy_escaped(at, text, 0);
+  if (size < WORD) return copy_plain(at, text);
   std::size_t from = 0;
   for (; size - from >= WORD; from += WORD) {
     const uint64_t word = word_at(bytes + from);
@@ -143,6 +156,16 @@ char* copy_text(char* at, std::string_view text) {
     std::memcpy(at + size - WORD, &last, WORD);
   }
   return at + size;
+}
+
+// The text in quotes and its comma, its bytes as `copy` writes them.
+template <char* (*copy)(char*, std::string_view)>
+char* quoted(char* at, std::string_view text) {
+  *at++ = '"';
+  at = copy(at, text);
+  *at++ = '"';
+  *at++ = ',';
+  return at;
 }
 
 }  // namespace
@@ -160,12 +183,8 @@ void JsonWriter::move_to(std::size_t capacity) {
   end_ = buffer_.data() + buffer_.size();
 }
 
-char* JsonPieces::text_at(char* at, std::string_view text) {
-  *at++ = '"';
-  at = copy_text(at, text);
-  *at++ = '"';
-  *at++ = ',';
-  return at;
-}
+char* JsonPieces::text_at(char* at, std::string_view text) { return quoted<copy_text>(at, text); }
+
+char* JsonPieces::plain_text_at(char* at, std::string_view text) { return quoted<copy_plain>(at, text); }
 
 }  // namespace tanager::cli

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/plain_text.h"
+
 namespace tanager::cli {
 
 // Every value and every closed container is followed by a comma, so that nothing needs to know whether
@@ -24,6 +26,7 @@ inline constexpr std::string_view JSON_TRUE = "true", JSON_FALSE = "false", JSON
 // The pieces a document is made of, each written from a position that has room for it; the writer below
 // checks the room. Keys are the commands' own ASCII words, which never need an escape; texts are UTF-8,
 // with quotes, backslashes and the controls (C0, DEL, C1) escaped, and a byte that is no UTF-8 as U+FFFD.
+// A PlainText needs none of that, so it is copied as it stands, unread.
 class JsonPieces {
  public:
   explicit JsonPieces(char* at) : at_(at) {}
@@ -39,6 +42,7 @@ class JsonPieces {
   void begin_array() { *at_++ = '['; }
   void value(std::string_view text) { at_ = text_at(at_, text); }
   void value(const char* text) { value(std::string_view(text)); }  // not taken for a bool
+  void value(PlainText text) { at_ = plain_text_at(at_, text.view()); }
   template <std::integral Number>
   void value(Number number) {
     at_ = std::to_chars(at_, at_ + MOST_DIGITS, number).ptr;
@@ -58,8 +62,9 @@ class JsonPieces {
     at_ = copy(at_, word);
     *at_++ = ',';
   }
-  // The text in quotes and its comma; the one piece not written here, where every call would copy it.
+  // The text in quotes and its comma; the pieces not written here, where every call would copy them.
   static char* text_at(char* at, std::string_view text);
+  static char* plain_text_at(char* at, std::string_view text);
 
   char* at_;
 };
@@ -75,6 +80,7 @@ class JsonRoom {
   void begin_array() { ++most_; }
   void value(std::string_view text) { most_ += text.size() * MOST_ESCAPED + QUOTES_AND_COMMA; }
   void value(const char* text) { value(std::string_view(text)); }
+  void value(PlainText text) { most_ += text.view().size() + QUOTES_AND_COMMA; }
   template <std::integral Number>
   void value(Number) {
     most_ += MOST_DIGITS + 1;

@@ -28,7 +28,7 @@ void SpeciesName::set(uint32_t species) {
 }
 
 std::string_view SpeciesName::view() const {
-  return unknown_length_ > 0 ? std::string_view(unknown_.data(), unknown_length_) : table_name_;
+  return in_table() ? table_name_.view() : std::string_view(unknown_.data(), unknown_length_);
 }
 
 const char* gender_word(int gender) {
@@ -86,7 +86,11 @@ void write_place_keys(JsonWriter& json, const PlaceReport& report) {
     out.key("place").value(report.place);
     out.key("empty").value(report.empty);
     out.key("species").value(report.species);
-    out.key("species_name").value(report.species_name.view());
+    // The table's name as it stands; the unknown-number text is read at run time, and goes the common way.
+    if (report.species_name.in_table())
+      out.key("species_name").value(report.species_name.table_name());
+    else
+      out.key("species_name").value(report.species_name.view());
     out.key("nickname").value(report.nickname.view());
     out.key("level").value(report.level);
     out.key("ot_name").value(report.ot_name.view());
@@ -110,7 +114,7 @@ std::string place_line(const PlaceReport& report) {
                 ot_name.data(), report.ot_id, report.pid);
   std::string line = std::to_string(report.place) + ": #" + std::to_string(report.species) + " ";
   line.append(report.species_name.view()).append(" \"").append(report.nickname.view()).append("\"").append(numbers);
-  if (report.held_item_number != 0) line.append(" holding ").append(report.held_item);
+  if (report.held_item_number != 0) line.append(" holding ").append(report.held_item.view());
   if (!report.checksum_ok) line.append(" (record checksum fails)");
   return line;
 }

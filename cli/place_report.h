@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/plain_text.h"
 #include "cli/json_writer.h"
 #include "monster/game_text.h"
 
@@ -36,9 +37,12 @@ class SpeciesName {
  public:
   void set(uint32_t species);
   std::string_view view() const;
+  // Whether the name is the table's, and that name.
+  bool in_table() const { return unknown_length_ == 0; }
+  PlainText table_name() const { return table_name_; }
 
  private:
-  std::string_view table_name_;
+  PlainText table_name_;
   std::array<char, 24> unknown_{};  // "(???:[4294967295])" and room to spare
   std::size_t unknown_length_ = 0;
 };
@@ -58,7 +62,7 @@ struct PlaceReport {
   uint32_t ot_id = 0;
   uint32_t ot_secret_id = 0;
   uint32_t held_item_number = 0;
-  std::string_view held_item;  // UTF-8 of the constant table, without padding
+  PlainText held_item;  // UTF-8 of the constant table, without padding
   uint32_t pid = 0;
   int gender = 0;  // GenderCode
   bool shiny = false;

@@ -5,18 +5,18 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
-
+#include "base/plain_text.h"
 #include "data/shown_name.h"
 
 namespace tanager {
 
 struct NameRow {
-  constexpr NameRow(int32_t number, const char* name) : number(number), name(name), shown(shown_name(name)) {}
+  consteval NameRow(int32_t number, const char* name)
+      : number(number), name(name), shown(shown_name(name)) {}
 
   int32_t number;
   const char* name;  // UTF-8
-  std::string_view shown;  // the name without its padding
+  PlainText shown;  // the name without its padding
 };
 
 // Generated from the game data tables by tools/gen_name_tables.py.

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/plain_text.h"
 #include "data/shown_name.h"
 
 namespace tanager {
@@ -21,7 +22,7 @@ inline constexpr int32_t GENDER_THRESHOLD_NONE = 255;
 inline constexpr std::size_t BASE_STAT_COUNT = 6;
 
 struct SpeciesInfo {
-  constexpr SpeciesInfo(int32_t number, const char* name, int32_t gender_threshold, int32_t growth_group,
+  consteval SpeciesInfo(int32_t number, const char* name, int32_t gender_threshold, int32_t growth_group,
                         const int32_t (&stats)[BASE_STAT_COUNT])
       : number(number),
         name(name),
@@ -34,7 +35,7 @@ struct SpeciesInfo {
 
   int32_t number;
   const char* name;  // UTF-8; some names keep the blanks that pad them to the width of their column
-  std::string_view shown_name;  // the name without its padding; empty for the terminating row
+  PlainText shown_name;  // the name without its padding; empty for the terminating row
   int32_t gender_threshold;
   int32_t growth_group;  // 0-5, selects the experience table
   int32_t base_stats[BASE_STAT_COUNT];  // in stat order

@@ -52,7 +52,7 @@ void check_place_texts(const std::vector<PlaceReport>& places) {
   json.begin_array();
   for (const PlaceReport& place : places) {
     check(valid_utf8(place.nickname.view()) && valid_utf8(place.ot_name.view()) &&
-          valid_utf8(place.species_name.view()) && valid_utf8(place.held_item));
+          valid_utf8(place.species_name.view()) && valid_utf8(place.held_item.view()));
     check(place.level >= 1 && place.level <= 100);
     check(valid_utf8(place_line(place)));
     write_place_json(json, place);

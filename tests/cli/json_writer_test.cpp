@@ -1,14 +1,18 @@
 // The JSON writer on its own: commas between the pieces of any nesting, every byte inside a string
 // (each at every place of a text of every length the words it is looked at in can take), and the
-// numbers at their limits.
+// numbers at their limits; the program's own plain texts, copied unread, as the same text is escaped.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "cli/json_writer.h"
+#include "data/name_rows.h"
+#include "data/species_table.h"
 
 namespace tanager::cli {
 namespace {
@@ -111,6 +115,43 @@ TEST(JsonWriter, KeepsUtf8CharactersAndEscapesC1ControlsAndMalformedSequences) {
        }) {
     EXPECT_EQ(written(c.text), c.json) << c.json;
   }
+}
+
+std::string written_plain(PlainText text) {
+  JsonWriter json;
+  json.value(text);
+  return std::string(json.text());
+}
+
+// Every length the copy takes apart: shorter than four bytes, two overlapping halves, words and a last
+// word that overlaps the one before.
+constexpr std::size_t PLAIN_LENGTHS = 20;
+consteval std::array<PlainText, PLAIN_LENGTHS> texts_of_every_length() {
+  constexpr std::string_view bytes = "0123456789abcdefghij";
+  std::array<PlainText, PLAIN_LENGTHS> texts;
+  for (std::size_t length = 0; length < PLAIN_LENGTHS; ++length) texts[length] = PlainText(bytes.substr(0, length));
+  return texts;
+}
+
+// The build has checked that no name of the tables needs an escape; here the writer's escaping agrees.
+TEST(JsonWriter, CopiesPlainTextsAsTheirEscapingWouldWriteThem) {
+  for (const PlainText text : texts_of_every_length())
+    ASSERT_EQ(written_plain(text), "\"" + std::string(text.view()) + "\"") << text.view().size();
+  std::vector<PlainText> names;
+  for (const SpeciesInfo& row : species_table()) names.push_back(row.shown_name);
+  std::vector<std::span<const NameRow>> tables = {move_name_rows(), ability_name_rows(), location_name_rows(),
+                                                  language_name_rows(), origin_game_name_rows(),
+                                                  link_appearance_name_rows(), underground_trap_name_rows(),
+                                                  underground_sphere_name_rows(), underground_goods_name_rows(),
+                                                  underground_furniture_name_rows(), wallpaper_name_rows(),
+                                                  poffin_flavour_name_rows(), poketch_app_name_rows(),
+                                                  gift_type_name_rows()};
+  for (int pocket = 0; pocket < POCKET_COUNT; ++pocket) tables.push_back(pocket_name_rows(Pocket(pocket)));
+  for (const FormNameList& list : form_name_lists()) tables.push_back(list.rows);
+  for (const std::span<const NameRow> table : tables) {
+    for (const NameRow& row : table) names.push_back(row.shown);
+  }
+  for (const PlainText name : names) EXPECT_EQ(written_plain(name), written(std::string(name.view()))) << name.view();
 }
 
 TEST(JsonWriter, WritesNumbersAtTheirLimits) {
