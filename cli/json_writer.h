@@ -2,12 +2,14 @@
 // escaping done here so the commands only say what they print.
 #pragma once
 
-#include <charconv>
+#include <array>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/plain_text.h"
@@ -22,6 +24,77 @@ inline constexpr std::size_t QUOTES_AND_COMMA = 3;
 inline constexpr std::size_t MOST_ESCAPED = 6;
 inline constexpr std::size_t MOST_DIGITS = std::numeric_limits<int64_t>::digits10 + 2;  // and a minus sign
 inline constexpr std::string_view JSON_TRUE = "true", JSON_FALSE = "false", JSON_NULL = "null";
+
+// A number's decimal digits: its length found from its bit width and one comparison, then two digits at a
+// time from the end, each pair from a table. Fewer steps than the library's conversion, which finds the
+// length by dividing; a summary writes seven numbers per place.
+namespace decimal {
+
+inline constexpr std::size_t PAIRS = 100;
+inline constexpr std::array<char, 2 * PAIRS> DIGIT_PAIRS = [] {
+  std::array<char, 2 * PAIRS> pairs{};
+  for (std::size_t pair = 0; pair < PAIRS; ++pair) {
+    pairs[2 * pair] = static_cast<char>('0' + pair / 10);
+    pairs[2 * pair + 1] = static_cast<char>('0' + pair % 10);
+  }
+  return pairs;
+}();
+inline constexpr std::size_t POWERS = std::numeric_limits<uint64_t>::digits10 + 1;  // 10^0 to 10^19
+inline constexpr std::array<uint64_t, POWERS> POWERS_OF_TEN = [] {
+  std::array<uint64_t, POWERS> powers{};
+  uint64_t power = 1;
+  for (uint64_t& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+// 1233 / 4096 is log10(2) from below, close enough that bits * it is the number of digits or one more.
+inline constexpr std::size_t LOG10_2_TIMES_4096 = 1233, BY_4096 = 12;
+
+// The number of digits; 0 has one. A power of ten but 1 is even, so the number with its lowest bit set is
+// below one exactly when the number is.
+template <std::unsigned_integral Unsigned>
+constexpr std::size_t length(Unsigned number) {
+  const Unsigned odd = number | 1u;
+  const std::size_t guess = static_cast<std::size_t>(std::bit_width(odd)) * LOG10_2_TIMES_4096 >> BY_4096;
+  return guess + 1 - (odd < POWERS_OF_TEN[guess] ? 1 : 0);
+}
+
+// In the number's own width: a division by the hundred is then one multiplication of that width.
+template <std::unsigned_integral Unsigned>
+char* digits_at(char* at, Unsigned number) {
+  constexpr auto pairs = static_cast<Unsigned>(PAIRS), ten = static_cast<Unsigned>(10);
+  char* const end = at + length(number);
+  char* pair = end;
+  while (number >= pairs) {
+    const Unsigned rest = number / pairs;
+    pair -= 2;
+    std::memcpy(pair, &DIGIT_PAIRS[static_cast<std::size_t>(number - rest * pairs) * 2], 2);
+    number = rest;
+  }
+  if (number >= ten)
+    std::memcpy(pair - 2, &DIGIT_PAIRS[static_cast<std::size_t>(number) * 2], 2);
+  else
+    pair[-1] = static_cast<char>('0' + number);
+  return end;
+}
+
+// A minus sign first for a negative number. Worked in 32 bits for every type that fits in them.
+template <std::integral Number>
+char* number_at(char* at, Number number) {
+  using Unsigned = std::conditional_t<sizeof(Number) <= sizeof(uint32_t), uint32_t, uint64_t>;
+  auto magnitude = static_cast<Unsigned>(number);
+  if constexpr (std::is_signed_v<Number>) {
+    if (number < 0) {
+      *at++ = '-';
+      magnitude = Unsigned{0} - magnitude;
+    }
+  }
+  return digits_at(at, magnitude);
+}
+
+}  // namespace decimal
 
 // The pieces a document is made of, each written from a position that has room for it; the writer below
 // checks the room. Keys are the commands' own ASCII words, which never need an escape; texts are UTF-8,
@@ -45,7 +118,7 @@ class JsonPieces {
   void value(PlainText text) { at_ = plain_text_at(at_, text.view()); }
   template <std::integral Number>
   void value(Number number) {
-    at_ = std::to_chars(at_, at_ + MOST_DIGITS, number).ptr;
+    at_ = decimal::number_at(at_, number);
     *at_++ = ',';
   }
   void value(bool flag) { word(flag ? JSON_TRUE : JSON_FALSE); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -166,6 +167,45 @@ TEST(JsonWriter, WritesNumbersAtTheirLimits) {
   json.value(std::numeric_limits<int>::max());
   json.end_array();
   EXPECT_EQ(json.text(), "[-9223372036854775808,9223372036854775807,4294967295,0,-1,-2147483648,2147483647]");
+}
+
+// Each number as the library converts it: around every power of ten the type holds, at both limits, and
+// at numbers spread over the whole range.
+template <typename Number>
+void expect_numbers_as_the_library_writes_them() {
+  using Limits = std::numeric_limits<Number>;
+  std::vector<Number> numbers = {0, 1, Limits::max(), Limits::min(), static_cast<Number>(Limits::max() - 1),
+                                 static_cast<Number>(Limits::min() + 1)};
+  for (Number power = 1;; power = static_cast<Number>(power * 10)) {
+    for (const Number near : {power, static_cast<Number>(power - 1), static_cast<Number>(power + 1)}) {
+      numbers.push_back(near);
+      if constexpr (Limits::is_signed) numbers.push_back(static_cast<Number>(-near));
+    }
+    if (power > Limits::max() / 10) break;
+  }
+  uint64_t spread = 0x9E3779B97F4A7C15;
+  for (int step = 0; step < 1000; ++step) {
+    spread = spread * 6364136223846793005 + 1442695040888963407;
+    numbers.push_back(static_cast<Number>(spread >> (step % 64)));
+  }
+  for (const Number number : numbers) {
+    char expected[32];
+    const char* end = std::to_chars(expected, expected + sizeof expected, number).ptr;
+    JsonWriter json;
+    json.value(number);
+    ASSERT_EQ(json.text(), std::string_view(expected, static_cast<std::size_t>(end - expected))) << +number;
+  }
+}
+
+TEST(JsonWriter, WritesEveryNumberAsTheLibraryConvertsIt) {
+  expect_numbers_as_the_library_writes_them<uint8_t>();
+  expect_numbers_as_the_library_writes_them<int8_t>();
+  expect_numbers_as_the_library_writes_them<uint16_t>();
+  expect_numbers_as_the_library_writes_them<int16_t>();
+  expect_numbers_as_the_library_writes_them<uint32_t>();
+  expect_numbers_as_the_library_writes_them<int32_t>();
+  expect_numbers_as_the_library_writes_them<uint64_t>();
+  expect_numbers_as_the_library_writes_them<int64_t>();
 }
 
 }  // namespace
