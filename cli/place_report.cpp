@@ -31,11 +31,12 @@ std::string_view SpeciesName::view() const {
   return in_table() ? table_name_.view() : std::string_view(unknown_.data(), unknown_length_);
 }
 
-const char* gender_word(int gender) {
+PlainText gender_word(int gender) {
+  static constexpr PlainText MALE("male"), FEMALE("female"), GENDERLESS("genderless");
   switch (gender) {
-    case GENDER_MALE: return "male";
-    case GENDER_FEMALE: return "female";
-    default: return "genderless";
+    case GENDER_MALE: return MALE;
+    case GENDER_FEMALE: return FEMALE;
+    default: return GENDERLESS;
   }
 }
 
@@ -109,9 +110,10 @@ std::string place_line(const PlaceReport& report) {
   if (report.empty) return std::to_string(report.place) + ": (empty)";
   char numbers[160];
   const std::string_view ot_name = report.ot_name.view();
-  std::snprintf(numbers, sizeof numbers, " Lv.%d %s%s OT %.*s ID %05u PID 0x%08X", report.level,
-                gender_word(report.gender), report.shiny ? " shiny" : "", static_cast<int>(ot_name.size()),
-                ot_name.data(), report.ot_id, report.pid);
+  const std::string_view gender = gender_word(report.gender).view();
+  std::snprintf(numbers, sizeof numbers, " Lv.%d %.*s%s OT %.*s ID %05u PID 0x%08X", report.level,
+                static_cast<int>(gender.size()), gender.data(), report.shiny ? " shiny" : "",
+                static_cast<int>(ot_name.size()), ot_name.data(), report.ot_id, report.pid);
   std::string line = std::to_string(report.place) + ": #" + std::to_string(report.species) + " ";
   line.append(report.species_name.view()).append(" \"").append(report.nickname.view()).append("\"").append(numbers);
   if (report.held_item_number != 0) line.append(" holding ").append(report.held_item.view());

@@ -75,7 +75,7 @@ std::optional<PlaceReport> report_plain_record(std::span<const uint8_t> plain, u
 // The same for a record in stored form (decoded first).
 std::optional<PlaceReport> report_stored_record(std::span<const uint8_t> stored, uint32_t place);
 
-const char* gender_word(int gender);
+PlainText gender_word(int gender);
 // A name of the tables in UTF-8, without the blanks that pad it.
 std::string display_name(const std::string& gbk_name);
 
