@@ -121,7 +121,14 @@ class JsonPieces {
     at_ = decimal::number_at(at_, number);
     *at_++ = ',';
   }
-  void value(bool flag) { word(flag ? JSON_TRUE : JSON_FALSE); }
+  // Each word at its own length, known to the compiler: a store or two, where a length chosen at run time
+  // would be a copy.
+  void value(bool flag) {
+    if (flag)
+      word(JSON_TRUE);
+    else
+      word(JSON_FALSE);
+  }
   void null() { word(JSON_NULL); }
 
   char* at() const { return at_; }
