@@ -120,11 +120,30 @@ uint64_t half_words_at(const char* first, const char* second) {
   return low | static_cast<uint64_t>(high) << 32;
 }
 
+// A text shorter than four bytes is its first, middle and last byte, some of them the same: read into
+// one word after blanks, which need no look, and written back to their places.
+constexpr uint64_t BLANKS_ABOVE_THREE_BYTES = 0x2020202020000000;
+
+uint64_t few_bytes_word(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<uint64_t>(static_cast<unsigned char>(text[at])); };
+  const std::size_t size = text.size();
+  return BLANKS_ABOVE_THREE_BYTES | byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+}
+
+char* copy_few(char* at, std::string_view text) {
+  const std::size_t size = text.size();
+  if (size == 0) return at;
+  at[0] = text[0];
+  at[size / 2] = text[size / 2];
+  at[size - 1] = text[size - 1];
+  return at + size;
+}
+
 // Every byte as it is.
 char* copy_plain(char* at, std::string_view text) {
   const std::size_t size = text.size();
   const char* const bytes = text.data();
-  if (size < HALF_WORD) return std::copy_n(bytes, size, at);
+  if (size < HALF_WORD) return copy_few(at, text);
   if (size < WORD) {
     std::memcpy(at, bytes, HALF_WORD);
     std::memcpy(at + size - HALF_WORD, bytes + size - HALF_WORD, HALF_WORD);
@@ -141,9 +160,11 @@ char* copy_plain(char* at, std::string_view text) {
 char* copy_text(char* at, std::string_view text) {
   const std::size_t size = text.size();
   const char* const bytes = text.data();
-  if (size < HALF_WORD || (size < WORD && needs_a_look(half_words_at(bytes, bytes + size - HALF_WORD))))
-    return copy_escaped(at, text, 0);
-  if (size < WORD) return copy_plain(at, text);
+  if (size < HALF_WORD)
+    return size == 0 || !needs_a_look(few_bytes_word(text)) ? copy_few(at, text) : copy_escaped(at, text, 0);
+  if (size < WORD)
+    return needs_a_look(half_words_at(bytes, bytes + size - HALF_WORD)) ? copy_escaped(at, text, 0)
+                                                                         : copy_plain(at, text);
   std::size_t from = 0;
   for (; size - from >= WORD; from += WORD) {
     const uint64_t word = word_at(bytes + from);
