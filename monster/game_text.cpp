@@ -87,7 +87,17 @@ std::string game_text_to_gbk(std::span<const uint8_t> field) {
   return output;
 }
 
-std::size_t game_text_to_utf8(std::span<const uint8_t> field, std::span<char> output) {
+namespace {
+
+static_assert(std::tuple_size_v<decltype(GameCharForms::utf8)> == GAME_CHAR_UTF8_WORD);
+
+// Whether a conversion to UTF-8 watches its room: for a field long enough to fill game_text_to_gbk's
+// buffer, or an output that may lack room for a character's whole form. A name's own buffer has room for
+// every form whole, so it needs neither look.
+enum class Watch { nothing, room };
+
+template <Watch watch>
+std::size_t utf8_of_codes(std::span<const uint8_t> field, std::span<char> output) {
   static const GameCharForms unknown = forms_of_gbk_value(GBK_UNKNOWN);
   // The GBK form stops where game_text_to_gbk's buffer would, so the two conversions agree on any field.
   // A character takes at most two GBK bytes, as many as its code, so only a field about as long as the
@@ -100,24 +110,35 @@ std::size_t game_text_to_utf8(std::span<const uint8_t> field, std::span<char> ou
     if (code == GAME_TEXT_END) break;
     const GameCharForms& row_forms = game_char_forms(code);
     const GameCharForms& forms = row_forms.gbk != 0 ? row_forms : unknown;
-    if (gbk_may_fill) {
-      if (gbk_written + forms.gbk_length + 1 > GAME_TEXT_GBK_BUFFER_SIZE) break;
-      gbk_written += forms.gbk_length;
-    }
     // Taken once: the bytes written below could be the length's own as far as the compiler knows.
     const std::size_t utf8_length = forms.utf8_length;
     char* const to = output.data() + written;
-    if (output.size() - written >= forms.utf8.size()) {
-      // The whole form, a copy of fixed length that needs no call; the bytes past the character's own
-      // are written over by the next one.
-      std::memcpy(to, forms.utf8.data(), forms.utf8.size());
-    } else {
-      if (written + utf8_length > output.size()) break;
-      std::copy_n(forms.utf8.begin(), utf8_length, to);
+    if constexpr (watch == Watch::room) {
+      if (gbk_may_fill) {
+        if (gbk_written + forms.gbk_length + 1 > GAME_TEXT_GBK_BUFFER_SIZE) break;
+        gbk_written += forms.gbk_length;
+      }
+      if (output.size() - written < forms.utf8.size()) {
+        if (written + utf8_length > output.size()) break;
+        std::copy_n(forms.utf8.begin(), utf8_length, to);
+        written += utf8_length;
+        continue;
+      }
     }
+    // The whole form, a copy of fixed length that needs no call; the bytes past the character's own are
+    // written over by the next one.
+    std::memcpy(to, forms.utf8.data(), forms.utf8.size());
     written += utf8_length;
   }
   return written;
+}
+
+}  // namespace
+
+std::size_t game_text_to_utf8(std::span<const uint8_t> field, std::span<char> output) {
+  const bool room_for_every_form =
+      field.size() + 1 <= GAME_TEXT_GBK_BUFFER_SIZE && output.size() >= game_text_utf8_capacity(field.size());
+  return room_for_every_form ? utf8_of_codes<Watch::nothing>(field, output) : utf8_of_codes<Watch::room>(field, output);
 }
 
 }  // namespace tanager

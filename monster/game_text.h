@@ -63,8 +63,13 @@ std::string game_text_to_gbk(std::span<const uint8_t> field);
 // The text of the field in UTF-8, straight from the game codes: gbk_to_utf8(game_text_to_gbk(field)),
 // without the GBK step or an allocation. Writes whole characters while they fit in output and returns
 // their length (the bytes of output after them may have been written over); an output of
-// game_text_utf8_capacity(field size) bytes always suffices.
+// game_text_utf8_capacity(field size) bytes always suffices, and is converted fastest.
 std::size_t game_text_to_utf8(std::span<const uint8_t> field, std::span<char> output);
-constexpr std::size_t game_text_utf8_capacity(std::size_t field_size) { return field_size / 2 * 6; }
+// A character's UTF-8 takes six bytes at most (two characters, for a pair that is no GBK character) and is
+// copied as a word of eight, so the room for a field's every character ends with the rest of that word.
+inline constexpr std::size_t GAME_CHAR_UTF8_MOST = 6, GAME_CHAR_UTF8_WORD = 8;
+constexpr std::size_t game_text_utf8_capacity(std::size_t field_size) {
+  return field_size / 2 * GAME_CHAR_UTF8_MOST + (GAME_CHAR_UTF8_WORD - GAME_CHAR_UTF8_MOST);
+}
 
 }  // namespace tanager
