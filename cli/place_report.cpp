@@ -76,34 +76,44 @@ std::optional<PlaceReport> report_stored_record(std::span<const uint8_t> stored,
   return report_plain_record(plain, place);
 }
 
+namespace {
+
+// The keys, as pieces of one write: an object written whole needs one check of its room.
+template <typename Pieces>
+void place_keys(Pieces& out, const PlaceReport& report) {
+  out.key("place").value(report.place);
+  out.key("empty").value(report.empty);
+  out.key("species").value(report.species);
+  // The table's name as it stands; the unknown-number text is read at run time, and goes the common way.
+  if (report.species_name.in_table())
+    out.key("species_name").value(report.species_name.table_name());
+  else
+    out.key("species_name").value(report.species_name.view());
+  out.key("nickname").value(report.nickname.view());
+  out.key("level").value(report.level);
+  out.key("ot_name").value(report.ot_name.view());
+  out.key("ot_id").value(report.ot_id);
+  out.key("ot_secret_id").value(report.ot_secret_id);
+  out.key("held_item").value(report.held_item);
+  out.key("held_item_number").value(report.held_item_number);
+  out.key("pid").value(report.pid);
+  out.key("gender").value(gender_word(report.gender));
+  out.key("shiny").value(report.shiny);
+  out.key("checksum_ok").value(report.checksum_ok);
+}
+
+}  // namespace
+
 void write_place_json(JsonWriter& json, const PlaceReport& report) {
-  json.begin_object();
-  write_place_keys(json, report);
+  json.write([&report](auto& out) {
+    out.begin_object();
+    place_keys(out, report);
+  });
   json.end_object();
 }
 
 void write_place_keys(JsonWriter& json, const PlaceReport& report) {
-  json.write([&report](auto& out) {
-    out.key("place").value(report.place);
-    out.key("empty").value(report.empty);
-    out.key("species").value(report.species);
-    // The table's name as it stands; the unknown-number text is read at run time, and goes the common way.
-    if (report.species_name.in_table())
-      out.key("species_name").value(report.species_name.table_name());
-    else
-      out.key("species_name").value(report.species_name.view());
-    out.key("nickname").value(report.nickname.view());
-    out.key("level").value(report.level);
-    out.key("ot_name").value(report.ot_name.view());
-    out.key("ot_id").value(report.ot_id);
-    out.key("ot_secret_id").value(report.ot_secret_id);
-    out.key("held_item").value(report.held_item);
-    out.key("held_item_number").value(report.held_item_number);
-    out.key("pid").value(report.pid);
-    out.key("gender").value(gender_word(report.gender));
-    out.key("shiny").value(report.shiny);
-    out.key("checksum_ok").value(report.checksum_ok);
-  });
+  json.write([&report](auto& out) { place_keys(out, report); });
 }
 
 std::string place_line(const PlaceReport& report) {
