@@ -28,18 +28,22 @@ char* escape(char* at, char32_t point) {
   return at;
 }
 
-// Eight bytes are looked at together while eight remain: each test below sets the top bit of the bytes
-// it matches (and of none when none does), so any set bit says the word needs a closer look. Only plain
-// ASCII passes whole; a byte from 0x80 up starts or continues a sequence to be checked.
+// Eight bytes are looked at together while eight remain. Each term below sets the top bit of the bytes it
+// matches: a byte from 0x80 up itself, DEL plus one, a C0 control less 0x20, a quote or a backslash less
+// one once an exclusive or has made it 0. A term sets the top bit of no other byte except one from 0x80 up
+// or one a carry or a borrow reaches, which only a matching byte below starts; so some top bit is set
+// exactly when some byte needs a closer look. Only plain ASCII passes whole; a byte from 0x80 up starts or
+// continues a sequence to be checked.
 constexpr std::size_t WORD = sizeof(uint64_t);
 constexpr uint64_t EACH_BYTE = 0x0101010101010101;
 constexpr uint64_t TOP_BITS = 0x8080808080808080;
+constexpr uint8_t FIRST_PRINTABLE = 0x20;
 
-constexpr uint64_t bytes_below(uint64_t word, uint8_t limit) { return (word - EACH_BYTE * limit) & ~word & TOP_BITS; }
-constexpr uint64_t bytes_equal(uint64_t word, uint8_t byte) { return bytes_below(word ^ (EACH_BYTE * byte), 1); }
 constexpr bool needs_a_look(uint64_t word) {
-  return ((word & TOP_BITS) | bytes_below(word, 0x20) | bytes_equal(word, 0x7F) | bytes_equal(word, '"') |
-          bytes_equal(word, '\\')) != 0;
+  const uint64_t quotes_zero = word ^ (EACH_BYTE * '"'), backslashes_zero = word ^ (EACH_BYTE * '\\');
+  const uint64_t marks = word | (word + EACH_BYTE) | (word - EACH_BYTE * FIRST_PRINTABLE) |
+                         (quotes_zero - EACH_BYTE) | (backslashes_zero - EACH_BYTE);
+  return (marks & TOP_BITS) != 0;
 }
 // An ASCII byte that is escaped: a C0 control or DEL, which would steer a terminal showing the text, a quote
 // or a backslash. One look-up in place of four comparisons.
@@ -48,6 +52,31 @@ constexpr std::array<bool, 0x80> NEEDS_ESCAPE = [] {
   for (std::size_t c = 0; c < needs.size(); ++c) needs[c] = c < 0x20 || c == 0x7F || c == '"' || c == '\\';
   return needs;
 }();
+
+// The marks agree with the bytes where a carry or a borrow could reach from one byte to its neighbour:
+// every byte beside each byte at a bound of a term, below and above it, at the bottom and at the top of a
+// word of plain letters.
+constexpr bool byte_needs_a_look(uint64_t byte) {
+  return byte >= 0x80 || byte < FIRST_PRINTABLE || byte == 0x7F || byte == '"' || byte == '\\';
+}
+constexpr bool marks_agree_beside_every_bound() {
+  constexpr uint64_t LETTERS = EACH_BYTE * 'x';
+  constexpr uint8_t BOUNDS[] = {0x00, 0x01, 0x1F, 0x20, 0x21, 0x22, 0x23, 0x5B, 0x5C, 0x5D, 0x7E,
+                                0x7F, 0x80, 0x81, 0xA0, 0xA1, 0xA2, 0xDC, 0xDD, 0xFE, 0xFF};
+  for (uint64_t any = 0; any < 0x100; ++any) {
+    for (const uint64_t bound : BOUNDS) {
+      const bool expected = byte_needs_a_look(any) || byte_needs_a_look(bound);
+      for (const int shift : {0, 48}) {
+        for (const uint64_t pair : {any | bound << 8, bound | any << 8}) {
+          const uint64_t word = (LETTERS & ~(uint64_t{0xFFFF} << shift)) | pair << shift;
+          if (needs_a_look(word) != expected) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+static_assert(marks_agree_beside_every_bound());
 
 static_assert(!needs_a_look(0x7E5D5B2321205A41) && needs_a_look(0x4141414141414122) &&
               needs_a_look(0x5C41414141414141) && needs_a_look(0x41414141411F4141) &&
