@@ -65,6 +65,13 @@ constexpr std::size_t length(Unsigned number) {
 template <std::unsigned_integral Unsigned>
 char* digits_at(char* at, Unsigned number) {
   constexpr auto pairs = static_cast<Unsigned>(PAIRS), ten = static_cast<Unsigned>(10);
+  // Most numbers of a summary are below a hundred: their pair, from its second digit when there is one
+  // digit (the byte after it is written over by what follows), needs no length.
+  if (number < pairs) {
+    const std::size_t one_digit = number < ten ? 1 : 0;
+    std::memcpy(at, &DIGIT_PAIRS[static_cast<std::size_t>(number) * 2 + one_digit], 2);
+    return at + 2 - one_digit;
+  }
   char* const end = at + length(number);
   char* pair = end;
   while (number >= pairs) {
