@@ -28,13 +28,17 @@ char* escape(char* at, char32_t point) {
   return at;
 }
 
+using text_copy::copy_few;
+using text_copy::copy_plain;
+using text_copy::HALF_WORD;
+using text_copy::WORD;
+
 // Eight bytes are looked at together while eight remain. Each term below sets the top bit of the bytes it
 // matches: a byte from 0x80 up itself, DEL plus one, a C0 control less 0x20, a quote or a backslash less
 // one once an exclusive or has made it 0. A term sets the top bit of no other byte except one from 0x80 up
 // or one a carry or a borrow reaches, which only a matching byte below starts; so some top bit is set
 // exactly when some byte needs a closer look. Only plain ASCII passes whole; a byte from 0x80 up starts or
 // continues a sequence to be checked.
-constexpr std::size_t WORD = sizeof(uint64_t);
 constexpr uint64_t EACH_BYTE = 0x0101010101010101;
 constexpr uint64_t TOP_BITS = 0x8080808080808080;
 constexpr uint8_t FIRST_PRINTABLE = 0x20;
@@ -132,10 +136,7 @@ char* copy_escaped(char* at, std::string_view text, std::size_t from) {
   return at;
 }
 
-// Eight bytes at once while eight remain, then the last eight of the text, which may overlap bytes already
-// copied (as they are); a text shorter than eight as its first and last four, the same way.
-constexpr std::size_t HALF_WORD = sizeof(uint32_t);
-
+// Read in the same pieces as the copy reads them.
 uint64_t word_at(const char* bytes) {
   uint64_t word;
   std::memcpy(&word, bytes, WORD);
@@ -149,8 +150,7 @@ uint64_t half_words_at(const char* first, const char* second) {
   return low | static_cast<uint64_t>(high) << 32;
 }
 
-// A text shorter than four bytes is its first, middle and last byte, some of them the same: read into
-// one word after blanks, which need no look, and written back to their places.
+// A text shorter than four bytes is read into one word after blanks, which need no look.
 constexpr uint64_t BLANKS_ABOVE_THREE_BYTES = 0x2020202020000000;
 
 uint64_t few_bytes_word(std::string_view text) {
@@ -159,33 +159,8 @@ uint64_t few_bytes_word(std::string_view text) {
   return BLANKS_ABOVE_THREE_BYTES | byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
 }
 
-char* copy_few(char* at, std::string_view text) {
-  const std::size_t size = text.size();
-  if (size == 0) return at;
-  at[0] = text[0];
-  at[size / 2] = text[size / 2];
-  at[size - 1] = text[size - 1];
-  return at + size;
-}
-
-// Every byte as it is.
-char* copy_plain(char* at, std::string_view text) {
-  const std::size_t size = text.size();
-  const char* const bytes = text.data();
-  if (size < HALF_WORD) return copy_few(at, text);
-  if (size < WORD) {
-    std::memcpy(at, bytes, HALF_WORD);
-    std::memcpy(at + size - HALF_WORD, bytes + size - HALF_WORD, HALF_WORD);
-    return at + size;
-  }
-  std::size_t from = 0;
-  for (; size - from > WORD; from += WORD) std::memcpy(at + from, bytes + from, WORD);
-  std::memcpy(at + size - WORD, bytes + size - WORD, WORD);
-  return at + size;
-}
-
-// The same while the words are plain ASCII; from the first word that is not, the rest character by
-// character.
+// Copied in the pieces of a plain text's copy while they are plain ASCII; from the first that is not, the
+// rest character by character.
 char* copy_text(char* at, std::string_view text) {
   const std::size_t size = text.size();
   const char* const bytes = text.data();
@@ -208,16 +183,6 @@ char* copy_text(char* at, std::string_view text) {
   return at + size;
 }
 
-// The text in quotes and its comma, its bytes as `copy` writes them.
-template <char* (*copy)(char*, std::string_view)>
-char* quoted(char* at, std::string_view text) {
-  *at++ = '"';
-  at = copy(at, text);
-  *at++ = '"';
-  *at++ = ',';
-  return at;
-}
-
 }  // namespace
 
 void JsonWriter::grow(std::size_t most) {
@@ -233,8 +198,12 @@ void JsonWriter::move_to(std::size_t capacity) {
   end_ = buffer_.data() + buffer_.size();
 }
 
-char* JsonPieces::text_at(char* at, std::string_view text) { return quoted<copy_text>(at, text); }
-
-char* JsonPieces::plain_text_at(char* at, std::string_view text) { return quoted<copy_plain>(at, text); }
+char* JsonPieces::text_at(char* at, std::string_view text) {
+  *at++ = '"';
+  at = copy_text(at, text);
+  *at++ = '"';
+  *at++ = ',';
+  return at;
+}
 
 }  // namespace tanager::cli

@@ -103,6 +103,38 @@ char* number_at(char* at, Number number) {
 
 }  // namespace decimal
 
+// Bytes copied as they are, in place: eight at a time while eight remain, then the last eight of the
+// text, which may overlap bytes already copied; a text shorter than eight as its first and last four the
+// same way, and one shorter than four as its first, middle and last byte (some of them the same).
+namespace text_copy {
+
+inline constexpr std::size_t WORD = sizeof(uint64_t), HALF_WORD = sizeof(uint32_t);
+
+inline char* copy_few(char* at, std::string_view text) {
+  const std::size_t size = text.size();
+  if (size == 0) return at;
+  at[0] = text[0];
+  at[size / 2] = text[size / 2];
+  at[size - 1] = text[size - 1];
+  return at + size;
+}
+
+inline char* copy_plain(char* at, std::string_view text) {
+  const std::size_t size = text.size();
+  const char* const bytes = text.data();
+  if (size < HALF_WORD) return copy_few(at, text);
+  if (size < WORD) {
+    std::memcpy(at, bytes, HALF_WORD);
+    std::memcpy(at + size - HALF_WORD, bytes + size - HALF_WORD, HALF_WORD);
+    return at + size;
+  }
+  for (std::size_t from = 0; size - from > WORD; from += WORD) std::memcpy(at + from, bytes + from, WORD);
+  std::memcpy(at + size - WORD, bytes + size - WORD, WORD);
+  return at + size;
+}
+
+}  // namespace text_copy
+
 // The pieces a document is made of, each written from a position that has room for it; the writer below
 // checks the room. Keys are the commands' own ASCII words, which never need an escape; texts are UTF-8,
 // with quotes, backslashes and the controls (C0, DEL, C1) escaped, and a byte that is no UTF-8 as U+FFFD.
@@ -122,7 +154,12 @@ class JsonPieces {
   void begin_array() { *at_++ = '['; }
   void value(std::string_view text) { at_ = text_at(at_, text); }
   void value(const char* text) { value(std::string_view(text)); }  // not taken for a bool
-  void value(PlainText text) { at_ = plain_text_at(at_, text.view()); }
+  void value(PlainText text) {
+    *at_++ = '"';
+    at_ = text_copy::copy_plain(at_, text.view());
+    *at_++ = '"';
+    *at_++ = ',';
+  }
   template <std::integral Number>
   void value(Number number) {
     at_ = decimal::number_at(at_, number);
@@ -149,9 +186,8 @@ class JsonPieces {
     at_ = copy(at_, word);
     *at_++ = ',';
   }
-  // The text in quotes and its comma; the pieces not written here, where every call would copy them.
+  // The text in quotes and its comma; the one piece not written here, where every call would copy it.
   static char* text_at(char* at, std::string_view text);
-  static char* plain_text_at(char* at, std::string_view text);
 
   char* at_;
 };
