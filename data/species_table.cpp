@@ -5,9 +5,7 @@
 
 namespace tanager {
 
-namespace {
-
-constexpr std::array<SpeciesInfo, 495> SPECIES_TABLE = {{
+constexpr SpeciesRows SPECIES_ROWS = {{
     {0, "(空缺)", 255, 0, {0, 0, 0, 0, 0, 0}},
     {1, "妙娃种子  ", 31, 3, {45, 49, 49, 45, 65, 65}},
     {2, "妙娃草", 31, 3, {60, 62, 63, 60, 80, 80}},
@@ -505,12 +503,12 @@ constexpr std::array<SpeciesInfo, 495> SPECIES_TABLE = {{
     {0, nullptr, 0, 0, {0, 0, 0, 0, 0, 0}},
 }};
 
-static_assert(SPECIES_TABLE.size() == SPECIES_COUNT + 1);
+namespace {
 
 // Row n holds species n, so a species number is its row.
 constexpr bool rows_in_species_order() {
   for (int32_t number = 0; number < SPECIES_COUNT; ++number) {
-    if (SPECIES_TABLE[number].number != number) return false;
+    if (SPECIES_ROWS[number].number != number) return false;
   }
   return true;
 }
@@ -519,10 +517,6 @@ static_assert(rows_in_species_order());
 
 }  // namespace
 
-std::span<const SpeciesInfo> species_table() { return SPECIES_TABLE; }
-
-const SpeciesInfo& species_info(int32_t species) {
-  return species >= 0 && species < SPECIES_COUNT ? SPECIES_TABLE[species] : SPECIES_TABLE[0];
-}
+std::span<const SpeciesInfo> species_table() { return SPECIES_ROWS; }
 
 }  // namespace tanager

@@ -3,6 +3,7 @@
 // species.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -44,7 +45,13 @@ struct SpeciesInfo {
 // Every row, the terminating row included.
 std::span<const SpeciesInfo> species_table();
 
+// The rows, here so that a species finds its row without a call.
+using SpeciesRows = std::array<SpeciesInfo, SPECIES_COUNT + 1>;
+extern const SpeciesRows SPECIES_ROWS;
+
 // The first row of that number; a species that no row has gets row 0.
-const SpeciesInfo& species_info(int32_t species);
+inline const SpeciesInfo& species_info(int32_t species) {
+  return species >= 0 && species < SPECIES_COUNT ? SPECIES_ROWS[species] : SPECIES_ROWS[0];
+}
 
 }  // namespace tanager
