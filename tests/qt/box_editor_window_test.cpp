@@ -20,6 +20,7 @@
 #include "save/save_image.h"
 #include "tests/qt/qt_harness.h"
 #include "tests/testkit/image_recorders.h"
+#include "tests/testkit/real_save.h"
 #include "tests/testkit/testkit.h"
 
 namespace tanager {
@@ -69,8 +70,7 @@ void expect_labels_whole(ui::DialogWindow& window) {
 
 TEST(BoxEditorWindow, FitsTheScreenShowsEveryLabelWholeAndTabsInReadingOrder) {
   crc16_init();
-  SaveImage image;
-  image_load(image, testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav"));
+  SaveImage image = testkit::real_save();
   ASSERT_TRUE(image.present);
   ui::QtShell shell;
   testkit::RecordingErrors errors;
@@ -111,8 +111,7 @@ TEST(BoxEditorWindow, FitsTheScreenShowsEveryLabelWholeAndTabsInReadingOrder) {
 // and follows the label as paging shows another box.
 TEST(BoxEditorWindow, EachPlacesButtonsAreNamedWithTheirPlace) {
   crc16_init();
-  SaveImage image;
-  image_load(image, testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav"));
+  SaveImage image = testkit::real_save();
   ASSERT_TRUE(image.present);
   ui::QtShell shell;
   testkit::RecordingErrors errors;

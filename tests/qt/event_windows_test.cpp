@@ -19,6 +19,7 @@
 #include "save/trainer_fields.h"
 #include "tests/qt/qt_harness.h"
 #include "tests/testkit/image_recorders.h"
+#include "tests/testkit/real_save.h"
 #include "tests/testkit/testkit.h"
 #include "ui/qt/qt_shell.h"
 
@@ -66,8 +67,7 @@ void photograph(SaveImage& image, const QString& event_photo, const QString& gif
 
 TEST(EventWindows, FitTheScreenWithEveryCaptionWholeOnTheRealSave) {
   crc16_init();
-  SaveImage image;
-  image_load(image, testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav"));
+  SaveImage image = testkit::real_save();
   ASSERT_TRUE(image.present);
   photograph(image, QStringLiteral("event_editor.png"), QStringLiteral("gift_editor.png"));
   // A Japanese card with a monster in the first card slot, its gift in the first gift slot.
@@ -82,8 +82,7 @@ TEST(EventWindows, FitTheScreenWithEveryCaptionWholeOnTheRealSave) {
 // number label, or by the groups around a monster's buttons.
 TEST(EventWindows, TheGiftEditorsSidesButtonsHaveNamesOfTheirOwn) {
   crc16_init();
-  SaveImage image;
-  image_load(image, testkit::fixture("saves/platinum/rocs_Pokemon_Platinum.sav"));
+  SaveImage image = testkit::real_save();
   ASSERT_TRUE(image.present);
   ui::QtShell shell;
   testkit::RecordingErrors errors;
