@@ -40,31 +40,21 @@ constexpr GiftFileKind CARD_FILES{"神秘的撷取卡档案                ",
                                   CARD_RECORD_SIZE};
 constexpr std::string_view ALL_FILES = "所有档案      (*.*)";
 
-std::string_view read_failure(FileError error) {
+// What a failed transfer says: opening and memory fail alike both ways; any other fault is the transfer's own.
+std::string_view failure(FileError error, std::string_view transfer_failed) {
   switch (error) {
     case FileError::open_failed:
       return MESSAGE_CANNOT_OPEN;
     case FileError::no_memory:
       return MESSAGE_NO_MEMORY;
     default:
-      return MESSAGE_CANNOT_READ;
+      return transfer_failed;
   }
 }
 
-std::string_view write_failure(FileError error) {
-  switch (error) {
-    case FileError::open_failed:
-      return MESSAGE_CANNOT_OPEN;
-    case FileError::no_memory:
-      return MESSAGE_NO_MEMORY;
-    default:
-      return MESSAGE_CANNOT_WRITE;
-  }
-}
-
-int report(const PlaceCommandWindow& window, FileError error, std::string_view (*failure)(FileError)) {
+int report(const PlaceCommandWindow& window, FileError error, std::string_view transfer_failed) {
   if (error == FileError::none) return GIFT_FILE_DONE;
-  window.errors.show_error(gbk(failure(error)));
+  window.errors.show_error(gbk(failure(error, transfer_failed)));
   return GIFT_FILE_FAILED;
 }
 
@@ -78,7 +68,7 @@ int import_file(const PlaceCommandWindow& window, const GiftFileKind& kind, std:
   const auto chosen = window.shell.open_files(window.owner, options);
   if (!chosen || chosen->empty()) return GIFT_FILE_CANCELLED;
   const auto slot = general.subspan(kind.first + kind.stride * i, kind.length);
-  return report(window, read_gift_file(chosen->front(), slot), read_failure);
+  return report(window, read_gift_file(chosen->front(), slot), MESSAGE_CANNOT_READ);
 }
 
 int export_file(const PlaceCommandWindow& window, const GiftFileKind& kind, std::span<const uint8_t> general,
@@ -93,7 +83,7 @@ int export_file(const PlaceCommandWindow& window, const GiftFileKind& kind, std:
   const auto chosen = window.shell.save_file(window.owner, options);
   if (!chosen || chosen->empty()) return GIFT_FILE_CANCELLED;
   const auto slot = general.subspan(kind.first + kind.stride * i, kind.length);
-  return report(window, write_whole_file(*chosen, slot), write_failure);
+  return report(window, write_whole_file(*chosen, slot), MESSAGE_CANNOT_WRITE);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tests/testkit/image_recorders.h"
 #include "tests/testkit/real_save.h"
 #include "tests/testkit/scripted_shell.h"
+#include "tests/testkit/template_controls.h"
 
 namespace tanager {
 namespace {
@@ -69,16 +70,8 @@ TEST(EventEditorTemplate, HasItsControlsAndOneGroupPerRoamingSlot) {
   EXPECT_EQ(dialog_template.number, 3);
   EXPECT_EQ(dialog_template.caption, "事件编辑");
   const auto controls = ui::template_controls(dialog_template);
-  auto spec = [&](int id) -> const ui::ControlSpec* {
-    auto found = std::find_if(controls.begin(), controls.end(), [&](const ui::ControlSpec* s) { return s->id == id; });
-    return found == controls.end() ? nullptr : *found;
-  };
-  struct Control {
-    int id;
-    ui::ControlKind kind;
-    const char* caption;
-  };
-  const Control expected[] = {
+  const auto spec = [&controls](int id) { return testkit::find_control(controls, id); };
+  const testkit::ExpectedControl expected[] = {
       {ui::ID_OK, ui::ControlKind::Button, "确定"},
       {ui::ID_CANCEL, ui::ControlKind::Button, "取消"},
       {164, ui::ControlKind::Button, "剧情事件编辑"},
@@ -103,13 +96,8 @@ TEST(EventEditorTemplate, HasItsControlsAndOneGroupPerRoamingSlot) {
       {129, ui::ControlKind::CheckBox, "睡眠"},
       {151, ui::ControlKind::CheckBox, "麻痹"},
   };
-  for (const Control& control : expected) {
-    SCOPED_TRACE(control.id);
-    const ui::ControlSpec* found = spec(control.id);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->kind, control.kind);
-    EXPECT_EQ(found->caption, control.caption);
-  }
+  testkit::expect_controls(controls, expected);
+  if (::testing::Test::HasFatalFailure()) return;
   EXPECT_TRUE(spec(164)->styles & ui::STYLE_DISABLED);
   const char* slot_names[] = {"艾姆利多", "克雷色利亚", "(未使用)", "火焰鸟", "闪电鸟", "急冻鸟"};
   for (uint32_t slot = 0; slot < ROAMER_SLOTS; ++slot) {

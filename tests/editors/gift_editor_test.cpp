@@ -22,6 +22,7 @@
 #include "tests/testkit/dismiss.h"
 #include "tests/testkit/image_recorders.h"
 #include "tests/testkit/scripted_shell.h"
+#include "tests/testkit/template_controls.h"
 #include "tests/testkit/stored_monsters.h"
 #include "tests/testkit/testkit.h"
 
@@ -71,16 +72,8 @@ TEST(GiftEditorTemplate, HasTheControlsOfBothSidesWithTheirCaptions) {
   EXPECT_EQ(dialog_template.number, 17);
   EXPECT_EQ(dialog_template.caption, "ふしぎなおくりもの編集");
   const auto controls = ui::template_controls(dialog_template);
-  auto spec = [&](int id) -> const ui::ControlSpec* {
-    auto found = std::find_if(controls.begin(), controls.end(), [&](const ui::ControlSpec* s) { return s->id == id; });
-    return found == controls.end() ? nullptr : *found;
-  };
-  struct Control {
-    int id;
-    ui::ControlKind kind;
-    const char* caption;
-  };
-  const Control expected[] = {
+  const auto spec = [&controls](int id) { return testkit::find_control(controls, id); };
+  const testkit::ExpectedControl expected[] = {
       {ui::ID_OK, ui::ControlKind::Button, "OK"},
       {ui::ID_CANCEL, ui::ControlKind::Button, "キャンセル"},
       {101, ui::ControlKind::CheckBox, "ふしぎなおくりもの受取可能"},
@@ -106,13 +99,8 @@ TEST(GiftEditorTemplate, HasTheControlsOfBothSidesWithTheirCaptions) {
       {191, ui::ControlKind::CheckBox, "プラチナ"},
       {127, ui::ControlKind::Label, "日"},
   };
-  for (const Control& control : expected) {
-    SCOPED_TRACE(control.id);
-    const ui::ControlSpec* found = spec(control.id);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->kind, control.kind);
-    EXPECT_EQ(found->caption, control.caption);
-  }
+  testkit::expect_controls(controls, expected);
+  if (::testing::Test::HasFatalFailure()) return;
   EXPECT_TRUE(spec(182)->styles & ui::STYLE_READ_ONLY);
   EXPECT_EQ(spec(183)->buddy, 182);
   EXPECT_EQ(spec(186)->buddy, 185);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "tests/testkit/dismiss.h"
 #include "tests/testkit/image_builder.h"
 #include "tests/testkit/scripted_shell.h"
+#include "tests/testkit/template_controls.h"
 #include "ui/template.h"
 
 namespace tanager {
@@ -52,16 +52,8 @@ TEST(PoketchEditorTemplateTest, HasEveryControlWithItsCaption) {
   EXPECT_EQ(dialog_template.number, 4);
   EXPECT_EQ(dialog_template.caption, "手表功能编辑");
   const auto controls = ui::template_controls(dialog_template);
-  auto spec = [&](int id) -> const ui::ControlSpec* {
-    auto found = std::find_if(controls.begin(), controls.end(), [&](const ui::ControlSpec* s) { return s->id == id; });
-    return found == controls.end() ? nullptr : *found;
-  };
-  struct Control {
-    int id;
-    ui::ControlKind kind;
-    const char* caption;
-  };
-  const Control expected[] = {
+  const auto spec = [&controls](int id) { return testkit::find_control(controls, id); };
+  const testkit::ExpectedControl expected[] = {
       {ui::ID_OK, ui::ControlKind::Button, "确定"},       {ui::ID_CANCEL, ui::ControlKind::Button, "取消"},
       {USABLE, ui::ControlKind::CheckBox, "手表可以使用"}, {CURRENT_LABEL, ui::ControlKind::Label, "现在使用的功能"},
       {CURRENT, ui::ControlKind::ComboBox, ""},            {OWNED_GROUP, ui::ControlKind::Group, "现在拥有的功能"},
@@ -69,13 +61,8 @@ TEST(PoketchEditorTemplateTest, HasEveryControlWithItsCaption) {
       {3119, ui::ControlKind::CheckBox, "15 硬币"},        {3120, ui::ControlKind::CheckBox, "16 属性相克查询器"},
       {3126, ui::ControlKind::CheckBox, "22 颜色改变器"},  {3129, ui::ControlKind::CheckBox, "25 闹钟"},
   };
-  for (const Control& control : expected) {
-    SCOPED_TRACE(control.id);
-    const ui::ControlSpec* found = spec(control.id);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->kind, control.kind);
-    EXPECT_EQ(found->caption, control.caption);
-  }
+  testkit::expect_controls(controls, expected);
+  if (::testing::Test::HasFatalFailure()) return;
   EXPECT_FALSE(spec(CURRENT)->styles & ui::STYLE_EDITABLE);
   for (uint32_t app = 0; app < POKETCH_APPS; ++app) {
     ASSERT_NE(spec(app_box(app)), nullptr) << app;
